@@ -1,0 +1,85 @@
+#include "game/AnswerCheck.h"
+
+#include "game/GameState.h"
+#include "game/RoundStart.h"
+#include "game/ScoreReport.h"
+#include "platform/Services.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kTextPoints = 48;
+constexpr int kPauseMilliseconds = 2000;
+
+// The two messages between rounds. Returns false when the main window was
+// closed during a pause.
+bool announceNextRound() {
+    setLabelFontSize(MainWindow::标签1, kTextPoints);
+    setControlText(MainWindow::标签1, "本轮挑战成功");
+    waitWithEvents(kPauseMilliseconds);
+    if (!windowExists(WindowName::MainWindow)) {
+        return false;
+    }
+    setControlText(MainWindow::标签1, "开始下一轮");
+    waitWithEvents(kPauseMilliseconds);
+    return windowExists(WindowName::MainWindow);
+}
+
+} // namespace
+
+void onAnswerChanged() {
+    if (getControlText(MainWindow::编辑框1).empty()) {
+        return; // clearing the box from code raises this event too
+    }
+    gameState.enteredValue = truncateToInteger(textToNumber(getControlText(MainWindow::编辑框1)));
+    if (gameState.awaitingArithmetic == 1) {
+        checkArithmeticAnswer();
+        return;
+    }
+    // Every digit of the round is already recalled: typing during the pauses
+    // after a completed round, or typing on after a wrong digit. There is no
+    // digit left to judge it against.
+    if (gameState.recalledCount >= gameState.digitCount) {
+        return;
+    }
+    ++gameState.recalledCount;
+    checkRecalledDigit();
+}
+
+void checkArithmeticAnswer() {
+    gameState.awaitingArithmetic = 0;
+    if (gameState.enteredValue == gameState.answer) {
+        setControlText(MainWindow::标签1, "倒序输入数字");
+        setControlDisabled(MainWindow::编辑框1, false);
+        setControlText(MainWindow::编辑框1, "");
+        return;
+    }
+    setControlText(MainWindow::标签1, "错误");
+    setControlDisabled(MainWindow::编辑框1, true);
+    reportScore();
+}
+
+void checkRecalledDigit() {
+    const int position = (gameState.digitCount - gameState.recalledCount) + 1;
+    if (sequenceAt(position) != gameState.enteredValue) {
+        reportScore();
+        return;
+    }
+    if (gameState.recalledCount == gameState.digitCount) {
+        if (!announceNextRound()) {
+            return;
+        }
+        // The sequence holds 40 digits: a completed 40-digit round is
+        // followed by another of 40.
+        if (gameState.digitCount < kSequenceCapacity) {
+            ++gameState.digitCount;
+        }
+        startRound();
+        return;
+    }
+    setControlText(MainWindow::编辑框1, "");
+    const double shownPosition = (gameState.digitCount - gameState.recalledCount) + 1.0;
+    setControlText(MainWindow::标签1, joinTexts("第", numberToText(shownPosition), "个数字正确"));
+    setFocusTo(MainWindow::编辑框1);
+}

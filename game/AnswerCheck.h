@@ -1,0 +1,7 @@
+#pragma once
+
+// Every change of the answer box is one entry: the answer of the question
+// first, then the digits in reverse order.
+void onAnswerChanged();
+void checkArithmeticAnswer();
+void checkRecalledDigit();

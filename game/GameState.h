@@ -1,0 +1,33 @@
+#pragma once
+
+// The one program-wide record of the game. Every routine of the game takes no
+// arguments and reads and writes these fields directly.
+
+#include "platform/Memory.h"
+
+#include <cstdint>
+
+// The digits of a round live in slots 1 to 40 of one block: a shape header
+// (dimension count 1, dimension size 40), then the slots.
+inline constexpr int kSequenceCapacity = 40;
+inline constexpr std::size_t kSequenceBlockBytes = 2 * 4 + kSequenceCapacity * 4;
+
+struct GameState {
+    std::int32_t digitCount = 0;
+    std::int32_t recalledCount = 0;
+    std::int32_t awaitingArithmetic = 0;
+    std::int32_t answer = 0;
+    std::int32_t offset = 0;
+    std::int32_t enteredValue = 0;
+    // A field, not a local of the display loop: a round started inside a
+    // wait moves it on for the round it interrupted.
+    std::int32_t displayPosition = 0;
+    platform::Block sequence;
+};
+
+extern GameState gameState;
+
+// Bound-checked access to `sequence`: an index above the size stops the
+// program with error 1, one below 1 with error 4.
+std::int32_t sequenceAt(std::int32_t index);
+void setSequenceAt(std::int32_t index, std::int32_t digit);

@@ -1,0 +1,36 @@
+#include "game/ProgramLife.h"
+
+#include "game/GameState.h"
+#include "platform/Services.h"
+
+#include <cfenv>
+#include <cstring>
+
+int programMain() {
+    platform::startPlatform();
+    std::fesetenv(FE_DFL_ENV);
+    allocateSequence();
+    platform::registerExitCallback(releaseSequence);
+    platform::loadStartupWindow(WindowName::MainWindow);
+    platform::runEventLoop();
+    return 0;
+}
+
+void allocateSequence() {
+    static constexpr std::int32_t kShape[2] = {1, kSequenceCapacity};
+    gameState.sequence = platform::allocateBlock(kSequenceBlockBytes);
+    std::memcpy(gameState.sequence.get(), kShape, sizeof kShape);
+    std::memset(gameState.sequence.get() + sizeof kShape, 0, kSequenceBlockBytes - sizeof kShape);
+}
+
+void releaseSequence() {
+    platform::releaseBlock(gameState.sequence);
+}
+
+void onMainWindowCreated() {
+    gameState.digitCount = 6;
+    gameState.recalledCount = 0;
+    gameState.awaitingArithmetic = 1;
+    platform::setControlDisabled(MainWindow::编辑框1, true);
+    platform::loadWindow(WindowName::InstructionsWindow, WindowName::MainWindow, true);
+}

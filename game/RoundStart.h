@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// Draws a new question and digit sequence, shows the digits one per second,
+// then the question, and opens the answer box.
+void startRound();
+
+// The question whose result is `answer`: "5+4=?", "50-47=?", "3-0=?".
+std::string questionText(int answer, int offset);

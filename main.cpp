@@ -1,0 +1,6 @@
+#include "game/ProgramLife.h"
+#include "platform/Platform.h"
+
+int main(int, char** argv) {
+    return platform::runPlatform(argv[0], programMain);
+}

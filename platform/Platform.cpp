@@ -1,0 +1,39 @@
+#include "platform/Platform.h"
+
+#include "platform/EventLoops.h"
+#include "platform/ExitCallbacks.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace platform {
+
+int runPlatform(char* programPath, EntryRoutine entry) {
+    // Qt would take options from the command line; the program takes none.
+    int argumentCount = 1;
+    char* arguments[] = {programPath, nullptr};
+    QApplication application(argumentCount, arguments);
+    QApplication::setApplicationName(QStringLiteral("mnevola"));
+    QApplication::setDesktopFileName(QStringLiteral("mnevola"));
+    // The toolkit's own words (the answer box's context menu) in Chinese.
+    QTranslator toolkitWords;
+    if (toolkitWords.load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&toolkitWords);
+    }
+    entry();
+    // The windows go first: the exit callbacks run once none is left.
+    releaseWindows();
+    runExitCallbacks();
+    const int exitCode = quitExitCode();
+    releasePlatform();
+    return exitCode;
+}
+
+void releasePlatform() {
+    releaseWindows();
+    clearQuitRequest();
+}
+
+} // namespace platform

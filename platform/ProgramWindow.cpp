@@ -1,0 +1,142 @@
+#include "platform/ProgramWindow.h"
+
+#include "platform/DisplayText.h"
+#include "platform/Taskbar.h"
+#include "ui/AnswerBox.h"
+#include "ui/Label.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+
+} // namespace
+
+ProgramWindow::ProgramWindow(const WindowDescription& description)
+    : QWidget(nullptr, kFixedFrame), description_(description) {
+    setObjectName(toDisplayText(windowNameText(description.name)));
+    setWindowTitle(toDisplayText(description.caption));
+    setAutoFillBackground(true);
+    // Until the window system tells its frame, the client takes the outer size.
+    setFixedSize(description.outerWidth, description.outerHeight);
+    move(centredPosition());
+    for (const ControlDescription& control : description.controls) {
+        createControl(control);
+    }
+    if (!description.taskbarEntry) {
+        excludeFromTaskbar(*this);
+    }
+}
+
+QWidget* ProgramWindow::createControl(const ControlDescription& description) {
+    QWidget* widget = nullptr;
+    switch (description.kind) {
+    case ControlKind::Label: {
+        auto* label = new ui::Label(description.look, this);
+        label->setText(toDisplayText(description.text));
+        widget = label;
+        break;
+    }
+    case ControlKind::EditBox: {
+        auto* box = new ui::AnswerBox(this);
+        box->setText(toDisplayText(description.text));
+        widget = box;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(toDisplayText(description.text), this);
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+    }
+    }
+    widget->setObjectName(toDisplayText(description.name));
+    const Geometry& place = description.geometry;
+    widget->setGeometry(place.left, place.top, place.width, place.height);
+    widget->setEnabled(!description.initiallyDisabled);
+    return widget;
+}
+
+QWidget* ProgramWindow::control(std::string_view name) const {
+    return findChild<QWidget*>(toDisplayText(name), Qt::FindDirectChildrenOnly);
+}
+
+void ProgramWindow::bindEvents() {
+    for (const ControlDescription& description : description_.controls) {
+        QWidget* widget = control(description.name);
+        if (!description.labelFor.empty()) {
+            static_cast<QLabel*>(widget)->setBuddy(control(description.labelFor));
+        }
+        if (const Routine routine = description.onClicked) {
+            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                    [routine] { routine(); });
+        }
+        if (const Routine routine = description.onContentChanged) {
+            connect(static_cast<ui::AnswerBox*>(widget), &ui::AnswerBox::contentChanged, this,
+                    [routine] { routine(); });
+        }
+    }
+}
+
+QWidget* ProgramWindow::firstFocusableControl() const {
+    for (const ControlDescription& description : description_.controls) {
+        QWidget* widget = control(description.name);
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QPoint ProgramWindow::centredPosition() const {
+    // Truncated toward zero; on a small screen the window starts off it.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return {(screen.width() - description_.outerWidth) / 2,
+            (screen.height() - description_.outerHeight) / 2};
+}
+
+void ProgramWindow::fitOuterSize() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (outerSizeFitted_ || frame.isNull()) {
+        return;
+    }
+    outerSizeFitted_ = true;
+    setFixedSize(description_.outerWidth - frame.left() - frame.right(),
+                 description_.outerHeight - frame.top() - frame.bottom());
+    move(centredPosition());
+}
+
+bool ProgramWindow::event(QEvent* event) {
+    // The frame is known only once the window manager has framed the window.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::Show) {
+        fitOuterSize();
+    }
+    return QWidget::event(event);
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    // Enter and everything else: no action of the window's own.
+    event->accept();
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+} // namespace platform

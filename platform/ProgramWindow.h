@@ -1,0 +1,46 @@
+#pragma once
+
+// A top-level window of the program, built from its description: a fixed
+// frame, the controls at their client positions, Esc closes it.
+
+#include "ui/WindowDescription.h"
+
+#include <QWidget>
+
+#include <string_view>
+
+namespace platform {
+
+class ProgramWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ProgramWindow(const WindowDescription& description);
+
+    WindowName name() const { return description_.name; }
+    const WindowDescription& description() const { return description_; }
+    QWidget* control(std::string_view name) const;
+    QWidget* firstFocusableControl() const;
+
+    // Connects the controls' events to their routines; what the creation
+    // itself raised is thereby dropped.
+    void bindEvents();
+
+  signals:
+    void closed();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    QWidget* createControl(const ControlDescription& description);
+    QPoint centredPosition() const;
+    void fitOuterSize();
+
+    WindowDescription description_;
+    bool outerSizeFitted_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/RuntimeError.h"
+
+#include "platform/DisplayText.h"
+#include "platform/ExitCallbacks.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+std::string runtimeErrorText(int code, std::string_view message) {
+    std::string text = "运行时出错!\r\n\r\n";
+    if (code != 0) {
+        text += "错误代码：" + std::to_string(code) + "\r\n\r\n";
+    }
+    if (!message.empty()) {
+        text.append("错误信息：").append(message).append("\r\n");
+    }
+    return text;
+}
+
+void runtimeError(int code, std::string_view message) {
+    if (QApplication::instance()) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"),
+                        toDisplayText(runtimeErrorText(code, message)), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        // This box leaves the program's windows enabled, and shows even when
+        // the program is already ending: its loop is not one the end quits.
+        box.setWindowModality(Qt::NonModal);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        QEventLoop loop;
+        QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+        box.show();
+        loop.exec();
+    }
+    dropExitCallbacks();
+    std::fflush(nullptr);
+    // The stack above holds handlers of windows that must not run on: the
+    // process ends here, without unwinding into them.
+    std::_Exit(-1);
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A failure inside the services: shows the error box ("错误", stop icon) with
+// the code and the message, then ends the process with exit code -1 without
+// running the exit callbacks.
+[[noreturn]] void runtimeError(int code, std::string_view message);
+
+// The text of that box, with "\r\n" line breaks.
+std::string runtimeErrorText(int code, std::string_view message);
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Waits at least `milliseconds` by the monotonic clock, dispatching every
+// event meanwhile and sleeping while there is none. A handler run inside the
+// wait runs to its end before the wait returns, however long it takes. The
+// wait ends early only when the program is ending (its last window closed).
+void waitWithEvents(int milliseconds);
+
+// Tests stand in for the real clock: when set, a wait dispatches the pending
+// events, hands its duration to the stand-in (which may act as the player
+// would during the wait) and dispatches again, without sleeping.
+using ClockStandIn = std::function<void(int milliseconds)>;
+void setClockStandIn(ClockStandIn standIn);
+
+} // namespace platform

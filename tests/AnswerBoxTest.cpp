@@ -1,0 +1,210 @@
+// The answer box's input rules as the player meets them: what typing and
+// pasting leave in it, which changes raise its event, the focus-loss rewrite.
+
+#include "ui/AnswerBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// Types each character as a key press carrying it, as a keyboard layout or
+// input method would; QTest's own key clicks know only ASCII.
+void typeCharacters(QWidget* target, const QString& characters) {
+    for (const QChar character : characters) {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class AnswerBoxTest : public QObject {
+    Q_OBJECT
+
+    QWidget* window = nullptr;
+    ui::AnswerBox* box = nullptr;
+    QPushButton* other = nullptr;
+
+  private slots:
+    void init() {
+        window = new QWidget;
+        box = new ui::AnswerBox(window);
+        other = new QPushButton(QStringLiteral("开始"), window);
+        other->move(0, 40);
+        window->show();
+        QApplication::setActiveWindow(window);
+        box->setFocus();
+    }
+    void cleanup() { delete window; }
+
+    // Typing: only '-' and digits, at most two bytes; refused keys raise
+    // nothing, and control keys still work.
+    void typing_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("events");
+        QTest::newRow("a digit") << ""
+                                 << "5"
+                                 << "5" << 1;
+        QTest::newRow("minus") << ""
+                               << "-"
+                               << "-" << 1;
+        QTest::newRow("two digits") << ""
+                                    << "12"
+                                    << "12" << 2;
+        QTest::newRow("third digit refused") << ""
+                                             << "123"
+                                             << "12" << 2;
+        QTest::newRow("letter dropped") << ""
+                                        << "a"
+                                        << "" << 0;
+        QTest::newRow("space dropped") << ""
+                                       << " "
+                                       << "" << 0;
+        QTest::newRow("letters between digits") << ""
+                                                << "1x2"
+                                                << "12" << 2;
+        QTest::newRow("plus dropped") << ""
+                                      << "+"
+                                      << "" << 0;
+        QTest::newRow("full-width digit dropped") << ""
+                                                  << "５"
+                                                  << "" << 0;
+        QTest::newRow("Chinese dropped") << ""
+                                         << "中"
+                                         << "" << 0;
+        QTest::newRow("full box") << "12"
+                                  << "3"
+                                  << "12" << 0;
+    }
+    void typing() {
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        box->setText(before);
+        QSignalSpy changes(box, &ui::AnswerBox::contentChanged);
+        typeCharacters(box, keys);
+        QTEST(box->text(), "after");
+        QTEST(int(changes.size()), "events");
+    }
+
+    // Backspace and Delete edit as usual and raise the event.
+    void controlKeysWork() {
+        box->setText(QStringLiteral("12"));
+        QSignalSpy changes(box, &ui::AnswerBox::contentChanged);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(changes.size(), 2);
+    }
+
+    // Pasting is not filtered, but is cut to the two-byte limit.
+    void pasting_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("events");
+        QTest::newRow("letters") << ""
+                                 << "abc"
+                                 << "ab" << 1;
+        QTest::newRow("one Chinese character") << ""
+                                               << "中"
+                                               << "中" << 1;
+        QTest::newRow("two Chinese characters") << ""
+                                                << "中文"
+                                                << "中" << 1;
+        QTest::newRow("full-width digits") << ""
+                                           << "１２"
+                                           << "１" << 1;
+        QTest::newRow("after one digit") << "1"
+                                         << "23"
+                                         << "12" << 1;
+        QTest::newRow("Chinese after a digit") << "1"
+                                               << "中"
+                                               << "1" << 0;
+        QTest::newRow("into a full box") << "12"
+                                         << "5"
+                                         << "12" << 0;
+        QTest::newRow("emoji count as one byte") << ""
+                                                 << "😀😀😀"
+                                                 << "😀😀" << 1;
+        QTest::newRow("over the whole selection") << "12"
+                                                  << "-7x"
+                                                  << "-7" << 1;
+    }
+    void pasting() {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        box->setText(before);
+        if (QTest::currentDataTag() == QLatin1String("over the whole selection")) {
+            box->selectAll();
+        }
+        QApplication::clipboard()->setText(pasted);
+        QSignalSpy changes(box, &ui::AnswerBox::contentChanged);
+        box->paste();
+        QTEST(box->text(), "after");
+        QTEST(int(changes.size()), "events");
+    }
+
+    // Losing the focus rewrites the content as an integer; "0" becomes empty.
+    void focusLossRewrite_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("events");
+        QTest::newRow("zero") << "0"
+                              << "" << 1;
+        QTest::newRow("lone minus") << "-"
+                                    << "" << 1;
+        QTest::newRow("digit") << "7"
+                               << "7" << 0;
+        QTest::newRow("negative") << "-5"
+                                  << "-5" << 0;
+        QTest::newRow("letters") << "ab"
+                                 << "" << 1;
+        QTest::newRow("leading zero") << "05"
+                                      << "5" << 1;
+        QTest::newRow("empty") << ""
+                               << "" << 0;
+        QTest::newRow("Chinese") << "中"
+                                 << "" << 1;
+    }
+    void focusLossRewrite() {
+        QFETCH(QString, content);
+        box->setText(content);
+        QSignalSpy changes(box, &ui::AnswerBox::contentChanged);
+        other->setFocus(Qt::TabFocusReason);
+        QVERIFY(!box->hasFocus());
+        QTEST(box->text(), "after");
+        QTEST(int(changes.size()), "events");
+    }
+
+    // A context menu borrows the focus without the rewrite.
+    void popupFocusLossKeepsTheContent() {
+        box->setText(QStringLiteral("0"));
+        QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(box, &popup);
+        QCOMPARE(box->text(), QStringLiteral("0"));
+    }
+
+    // Digit keys reach the box as digits even with an input method running.
+    void inputMethodIsOff() { QVERIFY(!box->testAttribute(Qt::WA_InputMethodEnabled)); }
+
+    // The content set by the program raises exactly one event.
+    void programContentRaisesOneEvent() {
+        QSignalSpy changes(box, &ui::AnswerBox::contentChanged);
+        box->setContent(QString());
+        box->setContent(QString());
+        box->setContent(QStringLiteral("9"));
+        QCOMPARE(changes.size(), 3);
+    }
+};
+
+QTEST_MAIN(AnswerBoxTest)
+#include "AnswerBoxTest.moc"

@@ -1,0 +1,137 @@
+// The rules window at start-up: shown first and alone, modal, its framed
+// label drawn within its bounds; MainWindow shown only after it is closed.
+
+#include "game/GameState.h"
+#include "game/ProgramLife.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
+#include "ui/GradientFrame.h"
+#include "ui/WindowDescriptions.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QWidget* topLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* anyTopLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QLabel* rulesLabel() {
+    return topLevel("InstructionsWindow")->findChild<QLabel*>(QStringLiteral("标签1"));
+}
+
+} // namespace
+
+class InstructionsWindowTest : public QObject {
+    Q_OBJECT
+
+    // Runs `whileOpen` with the rules window up, then closes it with Esc.
+    void startWithRulesOpen(const std::function<void()>& whileOpen) {
+        QTimer::singleShot(0, [whileOpen] {
+            QVERIFY(topLevel("InstructionsWindow"));
+            whileOpen();
+            QTest::keyClick(topLevel("InstructionsWindow"), Qt::Key_Escape);
+        });
+        platform::loadStartupWindow(WindowName::MainWindow);
+    }
+
+  private slots:
+    void init() {
+        gameState = GameState{};
+        platform::installWindowDescriptions(ui::programWindows());
+        allocateSequence();
+    }
+    void cleanup() { platform::releasePlatform(); }
+
+    // The rules window alone, centred on the screen, MainWindow hidden and
+    // disabled; after Esc, MainWindow shown with the focus on the button.
+    void startUpOrder() {
+        bool mainHiddenAndBlocked = false;
+        QRect rulesFrame;
+        startWithRulesOpen([&] {
+            QWidget* main = anyTopLevel("MainWindow");
+            mainHiddenAndBlocked =
+                main && !main->isVisible() && !main->isEnabled() &&
+                QApplication::activeModalWidget() == topLevel("InstructionsWindow");
+            rulesFrame = topLevel("InstructionsWindow")->frameGeometry();
+        });
+        QVERIFY(mainHiddenAndBlocked);
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(rulesFrame,
+                 QRect((screen.width() - 380) / 2, (screen.height() - 250) / 2, 380, 250));
+        QWidget* main = topLevel("MainWindow");
+        QVERIFY(main);
+        QVERIFY(main->isEnabled());
+        QVERIFY(!anyTopLevel("InstructionsWindow"));
+        QCOMPARE(main->focusWidget(), main->findChild<QPushButton*>(QStringLiteral("按钮1")));
+        QVERIFY(!main->findChild<QWidget*>(QStringLiteral("编辑框1"))->isEnabled());
+    }
+
+    // The window's caption, and its label's place, text and font.
+    void rulesWindowSettings() {
+        startWithRulesOpen([] {
+            QWidget* rules = topLevel("InstructionsWindow");
+            QCOMPARE(rules->windowTitle(), QStringLiteral("说明"));
+            QVERIFY(!(rules->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QCOMPARE(rules->minimumSize(), rules->maximumSize());
+            QLabel* label = rulesLabel();
+            QCOMPARE(label->geometry(), QRect(16, 16, 344, 184));
+            QCOMPARE(label->font().pixelSize(), 14);
+            QCOMPARE(label->text().count(QLatin1Char('\n')), 6);
+            QVERIFY(!label->text().contains(QLatin1Char('\r')));
+            QVERIFY(label->text().startsWith(QStringLiteral("这个小程序")));
+            QVERIFY(label->text().endsWith(QStringLiteral("14分以上：超越人类！")));
+        });
+    }
+
+    // Rendered, the label shows the frame exactly outside the inner
+    // rectangle, and its text inside it, from the top edge.
+    void renderedLabel() {
+        QImage image;
+        startWithRulesOpen([&] { image = rulesLabel()->grab().toImage(); });
+        QCOMPARE(image.size(), QSize(344, 184));
+        const QRect inner(8, 8, 328, 168);
+        int firstInkRow = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (!inner.contains(x, y)) {
+                    // Grey levels only: no text, no background outside.
+                    QVERIFY2(colour.red() == colour.green() && colour.green() == colour.blue() &&
+                                 colour.red() >= 128,
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                } else if (colour.lightness() < 100 && firstInkRow < 0) {
+                    firstInkRow = y;
+                }
+            }
+        }
+        QVERIFY(firstInkRow >= 8 && firstInkRow < 8 + 14);
+        // The corners' diagonals belong to the side bands' gradient.
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(image.pixelColor(k, k).red(), ui::frameLevel(k, 8));
+            QCOMPARE(image.pixelColor(343 - k, 183 - k).red(), ui::frameLevel(7 - k, 8));
+        }
+    }
+};
+
+QTEST_MAIN(InstructionsWindowTest)
+#include "InstructionsWindowTest.moc"

@@ -1,0 +1,216 @@
+// The window and event services under the game: the answer box's event, the
+// timed wait and its nesting, the end of the program during a wait.
+
+#include "platform/EventLoops.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
+#include "ui/AnswerBox.h"
+#include "ui/WindowDescriptions.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <ctime>
+
+namespace {
+
+int contentChanges = 0;
+std::vector<std::string> contentsSeen;
+
+void countChange() {
+    ++contentChanges;
+    contentsSeen.push_back(platform::getControlText(MainWindow::编辑框1));
+}
+
+// MainWindow with only the answer box's event bound, to a counter.
+WindowDescription countingMainWindow() {
+    WindowDescription description = ui::mainWindowDescription();
+    description.onCreated = nullptr;
+    for (ControlDescription& control : description.controls) {
+        control.onClicked = nullptr;
+        control.onContentChanged = control.kind == ControlKind::EditBox ? countChange : nullptr;
+    }
+    return description;
+}
+
+QWidget* mainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("MainWindow")) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+ui::AnswerBox* answerBox() {
+    return mainWindow()->findChild<ui::AnswerBox*>(QStringLiteral("编辑框1"));
+}
+
+} // namespace
+
+class WindowServicesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        contentChanges = 0;
+        contentsSeen.clear();
+        platform::installWindowDescriptions({countingMainWindow()});
+        platform::loadStartupWindow(WindowName::MainWindow);
+    }
+    void cleanup() { platform::releasePlatform(); }
+
+    // Setting the box's content raises its event exactly once, whatever the
+    // content was, and also while the box is disabled.
+    void settingTheContentRaisesOneEvent_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("disabled");
+        QTest::newRow("empty into empty") << ""
+                                          << "" << false;
+        QTest::newRow("equal content") << "7"
+                                       << "7" << false;
+        QTest::newRow("new content") << ""
+                                     << "12" << false;
+        QTest::newRow("cleared") << "5"
+                                 << "" << false;
+        QTest::newRow("while disabled") << ""
+                                        << "3" << true;
+        QTest::newRow("empty while disabled") << ""
+                                              << "" << true;
+    }
+    void settingTheContentRaisesOneEvent() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, disabled);
+        answerBox()->setText(before);
+        platform::setControlDisabled(MainWindow::编辑框1, disabled);
+        contentChanges = 0;
+        contentsSeen.clear();
+        platform::setControlText(MainWindow::编辑框1, after.toStdString());
+        QCOMPARE(contentChanges, 1);
+        QCOMPARE(contentsSeen.front(), after.toStdString());
+        QCOMPARE(QString::fromStdString(platform::getControlText(MainWindow::编辑框1)), after);
+    }
+
+    // A label takes the whole new text, and a CR LF shows as one line break.
+    void labelTextIsReplaced() {
+        platform::setControlText(MainWindow::标签1, "本轮挑战成功");
+        QCOMPARE(platform::getControlText(MainWindow::标签1), std::string("本轮挑战成功"));
+        platform::setControlText(MainWindow::标签1, "a\r\nb");
+        QCOMPARE(mainWindow()->findChild<QLabel*>(QStringLiteral("标签1"))->text(),
+                 QStringLiteral("a\nb"));
+    }
+
+    // Points become pixels with the screen's vertical dots per inch.
+    void fontSizeInPoints() {
+        auto* label = mainWindow()->findChild<QLabel*>(QStringLiteral("标签1"));
+        const double dpi = label->screen()->logicalDotsPerInchY();
+        platform::setLabelFontSize(MainWindow::标签1, 72);
+        QCOMPARE(label->font().pixelSize(), qRound(72 * dpi / 72));
+        platform::setLabelFontSize(MainWindow::标签1, 48);
+        QCOMPARE(label->font().pixelSize(), qRound(48 * dpi / 72));
+        QCOMPARE(label->font().weight(), QFont::Normal);
+    }
+
+    // Disabling the focused box takes the focus away and runs its rewrite.
+    void disablingTheFocusedBoxRewritesIt() {
+        QApplication::setActiveWindow(mainWindow());
+        platform::setControlDisabled(MainWindow::编辑框1, false);
+        platform::setFocusTo(MainWindow::编辑框1);
+        QVERIFY(answerBox()->hasFocus());
+        answerBox()->setText(QStringLiteral("0"));
+        contentsSeen.clear();
+        platform::setControlDisabled(MainWindow::编辑框1, true);
+        QVERIFY(!answerBox()->hasFocus());
+        QCOMPARE(contentsSeen, std::vector<std::string>{""});
+    }
+
+    // A wait lasts its time by the monotonic clock; 0 or less returns at once.
+    void waitLastsItsTime() {
+        QElapsedTimer clock;
+        for (const int milliseconds : {1000, 2000}) {
+            clock.start();
+            platform::waitWithEvents(milliseconds);
+            const qint64 took = clock.elapsed();
+            QVERIFY2(took >= milliseconds, qPrintable(QString::number(took)));
+            QVERIFY2(took < milliseconds + 100, qPrintable(QString::number(took)));
+        }
+        clock.start();
+        platform::waitWithEvents(0);
+        platform::waitWithEvents(-5);
+        QVERIFY(clock.elapsed() < 20);
+    }
+
+    // Events are dispatched inside a wait, and a handler that runs past the
+    // deadline is waited for: the wait returns right after it.
+    void waitReturnsRightAfterALongNestedHandler() {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 handlerEnded = -1;
+        QTimer::singleShot(20, [&] {
+            platform::waitWithEvents(400);
+            handlerEnded = clock.elapsed();
+        });
+        platform::waitWithEvents(100);
+        const qint64 returned = clock.elapsed();
+        QVERIFY(handlerEnded >= 420);
+        QVERIFY2(returned - handlerEnded < 30,
+                 qPrintable(QString::number(returned - handlerEnded)));
+    }
+
+    // A wait sleeps: it takes next to no processor time.
+    void waitDoesNotSpin() {
+        const auto cpu = [] { return std::clock(); };
+        const std::clock_t before = cpu();
+        platform::waitWithEvents(300);
+        const double seconds = double(cpu() - before) / CLOCKS_PER_SEC;
+        QVERIFY2(seconds < 0.05, qPrintable(QString::number(seconds)));
+    }
+
+    // Closing the last window during a wait ends the wait and the event
+    // loop promptly, and no wait after it waits.
+    void closingTheLastWindowEndsTheWait() {
+        QElapsedTimer clock;
+        qint64 waited = -1;
+        qint64 laterWait = -1;
+        QTimer::singleShot(0, [&] {
+            clock.start();
+            QTimer::singleShot(50, [] { mainWindow()->close(); });
+            platform::waitWithEvents(1000);
+            waited = clock.elapsed();
+            QElapsedTimer later;
+            later.start();
+            platform::waitWithEvents(1000);
+            laterWait = later.elapsed();
+        });
+        platform::runEventLoop();
+        QVERIFY2(waited >= 0 && waited < 300, qPrintable(QString::number(waited)));
+        QVERIFY(laterWait >= 0 && laterWait < 20);
+        QVERIFY(clock.elapsed() < 300);
+        QVERIFY(!platform::windowExists(WindowName::MainWindow));
+        QCOMPARE(platform::quitExitCode(), 0);
+    }
+
+    // Closing during a nested wait ends the outer one and the loop too.
+    void closingInsideANestedWaitEndsEveryWait() {
+        QElapsedTimer clock;
+        QTimer::singleShot(0, [&] {
+            clock.start();
+            QTimer::singleShot(20, [] {
+                QTimer::singleShot(30, [] { mainWindow()->close(); });
+                platform::waitWithEvents(5000);
+            });
+            platform::waitWithEvents(5000);
+        });
+        platform::runEventLoop();
+        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    }
+};
+
+QTEST_MAIN(WindowServicesTest)
+#include "WindowServicesTest.moc"

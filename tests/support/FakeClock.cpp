@@ -1,0 +1,38 @@
+#include "support/FakeClock.h"
+
+#include "platform/TimedWait.h"
+#include "support/GameFixture.h"
+
+FakeClock::FakeClock() {
+    platform::setClockStandIn([this](int milliseconds) { onWait(milliseconds); });
+}
+
+FakeClock::~FakeClock() {
+    platform::setClockStandIn(nullptr);
+}
+
+void FakeClock::duringWait(int ordinal, std::function<void()> action) {
+    actions_[ordinal] = std::move(action);
+}
+
+std::vector<QString> FakeClock::labelsDuringWaits() const {
+    std::vector<QString> labels;
+    for (const ObservedWait& wait : waits_) {
+        labels.push_back(wait.label);
+    }
+    return labels;
+}
+
+void FakeClock::onWait(int milliseconds) {
+    QLabel* label = GameFixture::display();
+    waits_.push_back({milliseconds, label ? label->text() : QString(),
+                      label ? label->font().pixelSize() : 0,
+                      GameFixture::answerBox() && GameFixture::answerBox()->isEnabled()});
+    const auto action = actions_.find(static_cast<int>(waits_.size()));
+    if (action != actions_.end()) {
+        // Taken out first: the action may well run waits of its own.
+        const auto run = std::move(action->second);
+        actions_.erase(action);
+        run();
+    }
+}

@@ -1,0 +1,107 @@
+#include "ui/AnswerBox.h"
+
+#include "ui/AnswerRules.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QValidator>
+#include <qdrawutil.h>
+
+namespace ui {
+
+namespace {
+
+// Cuts what is pasted or typed down to the byte limit. QLineEdit hands the
+// validator only the new text, so the box's previous content is kept here.
+class ByteLimitValidator : public QValidator {
+  public:
+    ByteLimitValidator(const QString& previous, QObject* parent)
+        : QValidator(parent), previous_(previous) {}
+
+    State validate(QString& input, int& position) const override {
+        const QString fitted =
+            QString::fromStdString(fitToByteLimit(previous_.toStdString(), input.toStdString()));
+        if (fitted == input) {
+            return Acceptable;
+        }
+        if (fitted == previous_) {
+            return Invalid; // nothing of the insertion fits: refused, no event
+        }
+        position = std::max(0, position - static_cast<int>(input.size() - fitted.size()));
+        input = fitted;
+        return Acceptable;
+    }
+
+  private:
+    const QString& previous_;
+};
+
+bool typesDroppedCharacter(const QKeyEvent& event) {
+    for (const char32_t character : event.text().toUcs4()) {
+        if (QChar::isPrint(character) && !isTypeable(character)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr int kBorder = 2;
+
+} // namespace
+
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new ByteLimitValidator(previous_, this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text; });
+    connect(this, &QLineEdit::textEdited, this, &AnswerBox::contentChanged);
+    // Digit keys must reach the box as digits, not pick input-method candidates.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFrame(false);
+    setTextMargins(kBorder, kBorder, kBorder, kBorder);
+
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Base, Qt::white);
+        colours.setColor(group, QPalette::Text, Qt::black);
+    }
+    // The selection is not shown while the box does not have the focus.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    setPalette(colours);
+}
+
+void AnswerBox::setContent(const QString& content) {
+    setText(content);
+    emit contentChanged();
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event) {
+    if (typesDroppedCharacter(*event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A context menu borrows the focus only for a moment.
+    if (event->reason() != Qt::PopupFocusReason) {
+        rewriteAsInteger();
+    }
+}
+
+void AnswerBox::rewriteAsInteger() {
+    const std::string content = text().toStdString();
+    const std::string rewritten = integerRewrite(content);
+    if (rewritten != content) {
+        setContent(QString::fromStdString(rewritten));
+    }
+}
+
+void AnswerBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+// The answer box: digits and '-' only when typed, at most two bytes of
+// GB2312 text, and rewritten as an integer when it loses the focus. It raises
+// contentChanged once for every change, and once for every content the
+// program sets, even an unchanged one.
+
+#include <QLineEdit>
+
+namespace ui {
+
+class AnswerBox : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit AnswerBox(QWidget* parent);
+
+    // The program's way to set the content.
+    void setContent(const QString& content);
+
+  signals:
+    void contentChanged();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void rewriteAsInteger();
+
+    // The content before the edit under way, for the byte limit.
+    QString previous_;
+};
+
+} // namespace ui
