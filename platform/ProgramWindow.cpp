@@ -5,6 +5,7 @@
 #include "ui/AnswerBox.h"
 #include "ui/Label.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,10 +21,21 @@ constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
 
+// Assistive technology sees the program's windows as windows (frames), not
+// as anonymous panes.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("platform::ProgramWindow")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ProgramWindow::ProgramWindow(const WindowDescription& description)
     : QWidget(nullptr, kFixedFrame), description_(description) {
+    static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(toDisplayText(windowNameText(description.name)));
     setWindowTitle(toDisplayText(description.caption));
     setAutoFillBackground(true);

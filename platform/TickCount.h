@@ -1,0 +1,13 @@
+#pragma once
+
+// The system's millisecond tick counter.
+
+#include <cstdint>
+
+namespace platform {
+
+// Milliseconds since the system started, wrapping around in 32 bits (about
+// every 49.7 days) like the tick counters of old.
+std::uint32_t tickCount();
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds Mnevola into build/ and starts it.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+tools/install-deps.sh
+cmake -S . -B build
+cmake --build build -j"$(nproc)"
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set); run the game under a virtual display with: xvfb-run -a tools/run-game.sh" >&2
+    exit 1
+fi
+
+exec build/mnevola

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Mnevola and its tests into build/ and runs the tests.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+tools/install-deps.sh
+cmake -S . -B build
+cmake --build build -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j2
