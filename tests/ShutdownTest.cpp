@@ -92,6 +92,11 @@ class ShutdownTest : public QObject {
     void fatalErrors() {
         QFETCH(QString, scenario);
         QFETCH(QString, text);
+#if defined(__SANITIZE_ADDRESS__)
+        if (scenario == QLatin1String("allocation")) {
+            QSKIP("AddressSanitizer aborts on an impossible allocation instead of failing it");
+        }
+#endif
         const ProbeRun run = runProbe(scenario);
         QCOMPARE(run.exitCode, 255);
         const QStringList shown = boxes(run);

@@ -7,3 +7,8 @@ tools/install-deps.sh
 cmake -S . -B build
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j2
+
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake --preset sanitizers
+cmake --build --preset sanitizers -j"$(nproc)"
+ctest --preset sanitizers
