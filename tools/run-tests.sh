@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Mnevola and its tests into build/ and runs the tests.
+# Builds Mnevola and its tests into build/ and runs the tests, then runs them
+# again built with the sanitizers into build-sanitizers/.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
