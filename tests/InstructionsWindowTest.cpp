@@ -5,6 +5,7 @@
 #include "game/ProgramLife.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
+#include "support/GameFixture.h"
 #include "ui/GradientFrame.h"
 #include "ui/WindowDescriptions.h"
 
@@ -17,26 +18,8 @@
 
 namespace {
 
-QWidget* topLevel(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name) && widget->isVisible()) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-QWidget* anyTopLevel(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name)) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 QLabel* rulesLabel() {
-    return topLevel("InstructionsWindow")->findChild<QLabel*>(QStringLiteral("标签1"));
+    return GameFixture::window("InstructionsWindow")->findChild<QLabel*>(QStringLiteral("标签1"));
 }
 
 } // namespace
@@ -47,9 +30,10 @@ class InstructionsWindowTest : public QObject {
     // Runs `whileOpen` with the rules window up, then closes it with Esc.
     void startWithRulesOpen(const std::function<void()>& whileOpen) {
         QTimer::singleShot(0, [whileOpen] {
-            QVERIFY(topLevel("InstructionsWindow"));
+            QWidget* rules = GameFixture::window("InstructionsWindow");
+            QVERIFY(rules && rules->isVisible());
             whileOpen();
-            QTest::keyClick(topLevel("InstructionsWindow"), Qt::Key_Escape);
+            QTest::keyClick(GameFixture::window("InstructionsWindow"), Qt::Key_Escape);
         });
         platform::loadStartupWindow(WindowName::MainWindow);
     }
@@ -68,20 +52,20 @@ class InstructionsWindowTest : public QObject {
         bool mainHiddenAndBlocked = false;
         QRect rulesFrame;
         startWithRulesOpen([&] {
-            QWidget* main = anyTopLevel("MainWindow");
+            QWidget* main = GameFixture::window("MainWindow");
             mainHiddenAndBlocked =
                 main && !main->isVisible() && !main->isEnabled() &&
-                QApplication::activeModalWidget() == topLevel("InstructionsWindow");
-            rulesFrame = topLevel("InstructionsWindow")->frameGeometry();
+                QApplication::activeModalWidget() == GameFixture::window("InstructionsWindow");
+            rulesFrame = GameFixture::window("InstructionsWindow")->frameGeometry();
         });
         QVERIFY(mainHiddenAndBlocked);
         const QSize screen = QGuiApplication::primaryScreen()->size();
         QCOMPARE(rulesFrame,
                  QRect((screen.width() - 380) / 2, (screen.height() - 250) / 2, 380, 250));
-        QWidget* main = topLevel("MainWindow");
-        QVERIFY(main);
+        QWidget* main = GameFixture::window("MainWindow");
+        QVERIFY(main && main->isVisible());
         QVERIFY(main->isEnabled());
-        QVERIFY(!anyTopLevel("InstructionsWindow"));
+        QVERIFY(!GameFixture::window("InstructionsWindow"));
         QCOMPARE(main->focusWidget(), main->findChild<QPushButton*>(QStringLiteral("按钮1")));
         QVERIFY(!main->findChild<QWidget*>(QStringLiteral("编辑框1"))->isEnabled());
     }
@@ -89,7 +73,7 @@ class InstructionsWindowTest : public QObject {
     // The window's caption, and its label's place, text and font.
     void rulesWindowSettings() {
         startWithRulesOpen([] {
-            QWidget* rules = topLevel("InstructionsWindow");
+            QWidget* rules = GameFixture::window("InstructionsWindow");
             QCOMPARE(rules->windowTitle(), QStringLiteral("说明"));
             QVERIFY(!(rules->windowFlags() & Qt::WindowMaximizeButtonHint));
             QCOMPARE(rules->minimumSize(), rules->maximumSize());

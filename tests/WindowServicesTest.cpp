@@ -4,6 +4,7 @@
 #include "platform/EventLoops.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
+#include "support/GameFixture.h"
 #include "ui/AnswerBox.h"
 #include "ui/WindowDescriptions.h"
 
@@ -37,17 +38,8 @@ WindowDescription countingMainWindow() {
     return description;
 }
 
-QWidget* mainWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("MainWindow")) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 ui::AnswerBox* answerBox() {
-    return mainWindow()->findChild<ui::AnswerBox*>(QStringLiteral("编辑框1"));
+    return GameFixture::mainWindow()->findChild<ui::AnswerBox*>(QStringLiteral("编辑框1"));
 }
 
 } // namespace
@@ -102,13 +94,13 @@ class WindowServicesTest : public QObject {
         platform::setControlText(MainWindow::标签1, "本轮挑战成功");
         QCOMPARE(platform::getControlText(MainWindow::标签1), std::string("本轮挑战成功"));
         platform::setControlText(MainWindow::标签1, "a\r\nb");
-        QCOMPARE(mainWindow()->findChild<QLabel*>(QStringLiteral("标签1"))->text(),
+        QCOMPARE(GameFixture::mainWindow()->findChild<QLabel*>(QStringLiteral("标签1"))->text(),
                  QStringLiteral("a\nb"));
     }
 
     // Points become pixels with the screen's vertical dots per inch.
     void fontSizeInPoints() {
-        auto* label = mainWindow()->findChild<QLabel*>(QStringLiteral("标签1"));
+        auto* label = GameFixture::mainWindow()->findChild<QLabel*>(QStringLiteral("标签1"));
         const double dpi = label->screen()->logicalDotsPerInchY();
         platform::setLabelFontSize(MainWindow::标签1, 72);
         QCOMPARE(label->font().pixelSize(), qRound(72 * dpi / 72));
@@ -119,7 +111,7 @@ class WindowServicesTest : public QObject {
 
     // Disabling the focused box takes the focus away and runs its rewrite.
     void disablingTheFocusedBoxRewritesIt() {
-        QApplication::setActiveWindow(mainWindow());
+        QApplication::setActiveWindow(GameFixture::mainWindow());
         platform::setControlDisabled(MainWindow::编辑框1, false);
         platform::setFocusTo(MainWindow::编辑框1);
         QVERIFY(answerBox()->hasFocus());
@@ -180,7 +172,7 @@ class WindowServicesTest : public QObject {
         qint64 laterWait = -1;
         QTimer::singleShot(0, [&] {
             clock.start();
-            QTimer::singleShot(50, [] { mainWindow()->close(); });
+            QTimer::singleShot(50, [] { GameFixture::mainWindow()->close(); });
             platform::waitWithEvents(1000);
             waited = clock.elapsed();
             QElapsedTimer later;
@@ -202,7 +194,7 @@ class WindowServicesTest : public QObject {
         QTimer::singleShot(0, [&] {
             clock.start();
             QTimer::singleShot(20, [] {
-                QTimer::singleShot(30, [] { mainWindow()->close(); });
+                QTimer::singleShot(30, [] { GameFixture::mainWindow()->close(); });
                 platform::waitWithEvents(5000);
             });
             platform::waitWithEvents(5000);
