@@ -3,20 +3,56 @@
 reads every text through the accessibility tree (AT-SPI), clicks and types
 with xdotool, and checks what the window system sees of the windows.
 
-Run inside a virtual display and a session bus:
-    xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- \
-        /usr/bin/python3 tests/desktop/play_as_player.py build/mnevola
+It starts its own X server (Xvfb); run it inside a session bus:
+    dbus-run-session -- /usr/bin/python3 tests/desktop/play_as_player.py build/mnevola
+
+Where no X server can be started at all, it says why and exits with 77,
+which CTest counts as skipped.
 """
 
+import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
 
 GAME = sys.argv[1]
 failures = []
+
+
+SKIPPED = 77
+SCREEN = "1280x800x24"
+
+
+def start_x_server():
+    """Starts Xvfb on a free display and returns (process, display name).
+
+    Xvfb picks the display number itself and reports it once it accepts
+    connections, so no other server can race for the number. Some sandboxes
+    refuse the local socket; a server on loopback TCP is tried then."""
+    log = tempfile.TemporaryFile()
+    for transport in (["-nolisten", "tcp"], ["-listen", "tcp"]):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-ac", "-screen", "0", SCREEN, *transport],
+            pass_fds=[write_end], stdout=log, stderr=log)
+        os.close(write_end)
+        with os.fdopen(read_end) as reported:
+            number = reported.readline().strip()
+        host = "127.0.0.1" if "-listen" in transport else ""
+        display = f"{host}:{number}"
+        if number and subprocess.run(["xdpyinfo", "-display", display], capture_output=True,
+                                     timeout=20).returncode == 0:
+            return server, display
+        server.kill()
+        server.wait()
+    log.seek(0)
+    print("SKIP no X server could be started here; Xvfb said:", flush=True)
+    print(log.read().decode(errors="replace"), flush=True)
+    sys.exit(SKIPPED)
 
 
 def check(condition, what):
@@ -96,11 +132,25 @@ def type_keys(text):
 
 
 def main():
-    subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                     stderr=subprocess.DEVNULL)
+    server, os.environ["DISPLAY"] = start_x_server()
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stderr=subprocess.DEVNULL)
     time.sleep(0.5)
-    game = subprocess.Popen([GAME], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                                         **__import__("os").environ})
+    game = subprocess.Popen([GAME], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **os.environ})
+    try:
+        return play(game)
+    finally:
+        # The bus launcher ends with the display, taking its own bus along.
+        for process in (game, server, bus):
+            if process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def play(game):
 
     # The rules window first, alone, out of the taskbar.
     rules = wait_for(lambda: find("frame", "说明"), 10, "the rules window is readable")
@@ -135,6 +185,8 @@ def main():
     xdotool("key", "space")
     started = time.monotonic()
     first = wait_for(lambda: re.fullmatch(r"\d", display_text() or ""), 3, "a digit is shown")
+    if first is None:
+        return 1
     shown_at = time.monotonic()
     # Equal digits in a row look like one: read each second in its middle.
     shown = [first.group(0)]
