@@ -1,11 +1,9 @@
 #include "platform/MessageBox.h"
 
-#include "platform/DisplayText.h"
 #include "platform/EventLoops.h"
+#include "platform/MessageBoxLook.h"
 
 #include <QEventLoop>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace platform {
 
@@ -13,10 +11,8 @@ void showMessageBox(std::string_view text, MessageBoxStyle, std::string_view tit
     if (quitRequested()) {
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, toDisplayText(title), toDisplayText(text),
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    QMessageBox box;
+    dressMessageBox(box, title, text);
     // No window of the program takes input, nor closes, while it is open.
     box.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;

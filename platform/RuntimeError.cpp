@@ -1,12 +1,10 @@
 #include "platform/RuntimeError.h"
 
-#include "platform/DisplayText.h"
 #include "platform/ExitCallbacks.h"
+#include "platform/MessageBoxLook.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
-#include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,13 +24,12 @@ std::string runtimeErrorText(int code, std::string_view message) {
 
 void runtimeError(int code, std::string_view message) {
     if (QApplication::instance()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"),
-                        toDisplayText(runtimeErrorText(code, message)), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
+        QMessageBox box;
+        box.setIcon(QMessageBox::Critical);
+        dressMessageBox(box, "错误", runtimeErrorText(code, message));
         // This box leaves the program's windows enabled, and shows even when
         // the program is already ending: its loop is not one the end quits.
         box.setWindowModality(Qt::NonModal);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
         QEventLoop loop;
         QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
         box.show();
