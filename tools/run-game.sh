@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 tools/install-deps.sh
 cmake -S . -B build
-cmake --build build -j"$(nproc)"
+cmake --build build --target mnevola -j"$(nproc)"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set); run the game under a virtual display with: xvfb-run -a tools/run-game.sh" >&2
