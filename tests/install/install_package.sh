@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Packs a finished build as a .deb, installs it with apt as a player would,
+# starts the game from its menu entry under a private X server and closes the
+# rules window and then the main window with Esc. The running program must be
+# the packaged one, everything it loads must come from packages the .deb
+# depends on, and it must end with exit code 0. The package is removed again
+# unless it was installed before.
+#
+#   install_package.sh BUILD_DIR
+#
+# Installing needs root; as any other user it says so and exits 77 (skipped).
+set -uo pipefail
+
+SKIPPED=77
+PACKAGE=mnevola
+build=$1
+
+if [[ $(id -u) -ne 0 ]]; then
+    echo "SKIP installing the .deb with apt-get needs root"
+    exit $SKIPPED
+fi
+
+work=$(mktemp -d)
+# apt reads a local .deb as its own unprivileged user.
+chmod 755 "$work"
+server=
+game=
+installed() { [[ $(dpkg-query -W -f='${Status}' "$PACKAGE" 2>/dev/null) == "install ok installed" ]]; }
+keep_package=false
+installed && keep_package=true
+
+cleanup() {
+    [[ -n $game ]] && kill "$game" 2>/dev/null
+    [[ -n $server ]] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    $keep_package || dpkg -r "$PACKAGE" >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL $1"
+    for log in "$work"/*.log; do
+        echo "--- $(basename "$log")"
+        cat "$log"
+    done
+    exit 1
+}
+
+ok() { echo "ok   $1"; }
+
+# Two runs at once on one machine would remove the package under each other.
+exec 9>/tmp/mnevola-package-test.lock
+flock -w 240 9 || fail "another package test holds /tmp/mnevola-package-test.lock"
+
+# The package: packed from the build as it is, not built again.
+cpack --config "$build/CPackConfig.cmake" -B "$work/pack" >"$work/cpack.log" 2>&1 ||
+    fail "cpack builds the .deb"
+debs=("$work"/pack/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack builds one .deb"
+ok "cpack builds $(basename "${debs[0]}")"
+chmod -R a+rX "$work/pack"
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall --no-install-recommends \
+    -o DPkg::Lock::Timeout=300 "${debs[0]}" >"$work/apt.log" 2>&1 ||
+    fail "apt-get installs the .deb"
+installed || fail "the package is installed"
+ok "apt-get installs the .deb"
+rm "$work/cpack.log" "$work/apt.log"
+
+# Prints "file package" for each file named on stdin that a package owns, also
+# where /usr is merged into / (dpkg knows /lib/... for /usr/lib/...). One
+# dpkg -S for all: it reads its whole database each time.
+owners() {
+    local files
+    mapfile -t files
+    dpkg -S "${files[@]}" "${files[@]/#\/usr/}" 2>/dev/null |
+        sed -n '/diversion /d; s|^\([^:,]*\)[^ ]* \(.*\)$|\2 \1|p' |
+        while read -r file package; do
+            for original in "${files[@]}"; do
+                [[ $original == "$file" || $original == "/usr$file" ]] && echo "$original $package"
+            done
+        done | sort -u
+}
+
+# A private X server: it picks a free display and reports its number once it
+# takes connections.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb starts"
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+
+# Started as the menu would: the entry's command, looked up in the PATH of a
+# fresh session, from outside any build tree.
+entry=$(dpkg -L "$PACKAGE" | grep '^/usr/share/applications/.*\.desktop$')
+entry_value() {
+    sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry" | head -n 1
+}
+read -ra command <<<"$(entry_value Exec)"
+mkdir -m 700 "$work/home" "$work/runtime"
+cd /
+env -i HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+    "${command[@]}" >"$work/game.log" 2>&1 &
+game=$!
+
+# The files the running program has mapped: libraries, plugins, fonts and
+# translations; collected while each window is on screen.
+mapped() {
+    awk '$6 ~ /^\/usr\// {print $6}' "/proc/$game/maps" 2>/dev/null >>"$work/mapped"
+}
+
+# Shows a window and closes it with Esc.
+close_window() {
+    local title=$1 window class
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    [[ -n $window ]] || fail "the window $title is shown"
+    ok "the window $title is shown"
+    sleep 0.5
+    mapped
+    if [[ $title == Mnevola ]]; then
+        # On X11 the menu entry is matched to the windows by their class.
+        class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"/\1/p')
+        [[ $class == "$(entry_value StartupWMClass)" ]] ||
+            fail "the window class ($class) is the menu entry's StartupWMClass"
+        ok "the window class ($class) is the menu entry's StartupWMClass"
+    fi
+    xdotool windowfocus "$window" key Escape
+}
+
+close_window "说明"
+program=$(readlink "/proc/$game/exe")
+[[ $(owners <<<"$program") == "$program $PACKAGE" ]] ||
+    fail "the menu entry runs the packaged program ($program)"
+ok "the menu entry runs the packaged program ($program)"
+close_window Mnevola
+
+for _ in $(seq 100); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "closing the main window ends the program"
+wait "$game"
+code=$?
+game=
+[[ $code -eq 0 ]] || fail "the program ends with exit code 0 ($code)"
+ok "the program ends with exit code 0"
+
+# Everything the program loaded must come with the package's dependencies
+# (or, for what Qt only uses when present, its recommendations) or with the
+# essential packages every Debian system has; else a fresh machine lacks it.
+read -ra roots <<<"$PACKAGE $(dpkg-query -W -f='${Recommends}' "$PACKAGE" | sed 's/([^)]*)//g; s/[,|]/ /g')"
+{
+    apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
+        --no-breaks --no-replaces --no-enhances "${roots[@]}" |
+        sed -n 's/^<\{0,1\}\([^ >:]*\).*/\1/p'
+    dpkg-query -W -f='${Package} ${Essential}\n' | sed -n 's/ yes$//p'
+} | sort -u >"$work/needed"
+sort -u "$work/mapped" >"$work/loaded"
+owners <"$work/loaded" >"$work/owners"
+missing=()
+while read -r file; do
+    package=$(awk -v file="$file" '$1 == file {print $2; exit}' "$work/owners")
+    if [[ -z $package ]] || ! grep -qx "$package" "$work/needed"; then
+        missing+=("$file (${package:-no package})")
+    fi
+done <"$work/loaded"
+((${#missing[@]} == 0)) ||
+    fail "the package depends on all it loads; not on: ${missing[*]}"
+ok "the package depends on all $(wc -l <"$work/loaded") files it loads"
