@@ -1,0 +1,14 @@
+#pragma once
+
+// A broken property aborts: libFuzzer then keeps the input as a crasher, and
+// the corpus replay fails on it.
+
+#include <cstdio>
+#include <cstdlib>
+
+inline void expect(bool holds, const char* property) {
+    if (!holds) {
+        std::fprintf(stderr, "property broken: %s\n", property);
+        std::abort();
+    }
+}
