@@ -13,6 +13,7 @@ DEPS=(
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev valgrind strace
     desktop-file-utils appstream dpkg-dev file
+    libx11-dev libxdamage-dev libxtst-dev
 )
 
 missing=()

@@ -1,0 +1,17 @@
+#pragma once
+
+// The benchmark's one clock: monotonic, read on the measuring side only.
+
+#include <chrono>
+
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+
+inline double millisecondsBetween(TimePoint from, TimePoint to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+inline TimePoint after(TimePoint from, double milliseconds) {
+    return from + std::chrono::duration_cast<Clock::duration>(
+                      std::chrono::duration<double, std::milli>(milliseconds));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// The benchmark's answer: one Markdown table of metric | mnevola | baseline
+// | ratio | target, each figure the median with the range of its runs.
+
+#include "driver/Statistics.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ResultRow {
+    std::string metric;
+    Spread mnevola;
+    std::optional<Spread> baseline;
+    std::string baselineName;
+    int decimals = 1;
+    // Empty for a row that only sets a figure beside its floor.
+    std::string target;
+    bool met = true;
+};
+
+class ResultTable {
+  public:
+    void add(ResultRow row);
+    void print() const;
+    // The targets that the figures miss.
+    std::vector<std::string> missed() const;
+
+  private:
+    std::vector<ResultRow> rows_;
+};

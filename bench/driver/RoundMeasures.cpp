@@ -1,0 +1,145 @@
+#include "driver/RoundMeasures.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kFirstRoundDigits = 6;
+constexpr double kDigitMilliseconds = 1000;
+// The rectangles of one repaint arrive together; the next repaint of the
+// label is at least this much later in every case measured here.
+constexpr double kRepaintSettle = 50;
+// How far from its due time a digit's repaint is still taken for it.
+constexpr double kDueWindow = 400;
+// Time allowed for a repaint the game owes the player at once, and for one
+// that follows a wait of up to two seconds.
+constexpr double kPromptRepaint = 1000;
+constexpr double kAfterPause = 3000;
+constexpr double kIdleBeforeRound = 1000;
+constexpr double kAfterQuestion = 500;
+constexpr double kClickAfterOnset = 150;
+constexpr double kClickRepaint = 300;
+
+// Each digit's repaint is looked for around its due time, a whole number of
+// seconds after the last onset seen; one that does not come in time is a
+// digit equal to the one before it. The question always changes the label.
+RoundDisplay followDisplay(GameSession& game, int digits, TimePoint since) {
+    RoundDisplay round;
+    TimePoint anchor = game.labelRepaint(since, kAfterPause, "the round's first digit");
+    round.digitOnsets.push_back(anchor);
+    int secondsSinceAnchor = 0;
+    for (int shown = 1; shown <= digits; ++shown) {
+        ++secondsSinceAnchor;
+        const TimePoint due = after(anchor, secondsSinceAnchor * kDigitMilliseconds);
+        const TimePoint from = after(due, -kDueWindow);
+        if (shown == digits) {
+            round.questionOnset = game.labelRepaint(from, 2 * kDueWindow, "the question");
+            break;
+        }
+        const std::optional<TimePoint> onset = game.labelRepainted(from, 2 * kDueWindow);
+        round.digitOnsets.push_back(onset);
+        if (onset) {
+            anchor = *onset;
+            secondsSinceAnchor = 0;
+        }
+    }
+    return round;
+}
+
+double latency(GameSession& game, TimePoint input, const char* awaited) {
+    return millisecondsBetween(input, game.labelRepaint(input, kPromptRepaint, awaited));
+}
+
+// Answers the question and recalls the digits; returns the moment the label
+// said the round was won.
+TimePoint answerRound(GameSession& game, const RoundSheet& sheet, Climb& climb) {
+    climb.keyLatencies.push_back(latency(game, game.typeDigit(sheet.answer), "the recall prompt"));
+    TimePoint shown{};
+    for (auto digit = sheet.digits.rbegin(); digit != sheet.digits.rend(); ++digit) {
+        const TimePoint typed = game.typeDigit(*digit);
+        shown = game.labelRepaint(typed, kPromptRepaint, "a recalled digit's verdict");
+        climb.keyLatencies.push_back(millisecondsBetween(typed, shown));
+    }
+    return shown;
+}
+
+} // namespace
+
+std::vector<double> digitOverruns(const RoundDisplay& round) {
+    std::vector<double> overruns;
+    const auto& onsets = round.digitOnsets;
+    for (std::size_t index = 0; index < onsets.size(); ++index) {
+        const std::optional<TimePoint> next =
+            index + 1 < onsets.size() ? onsets[index + 1] : round.questionOnset;
+        if (onsets[index] && next) {
+            overruns.push_back(millisecondsBetween(*onsets[index], *next) - kDigitMilliseconds);
+        }
+    }
+    return overruns;
+}
+
+std::optional<double> displayDrift(const RoundDisplay& round) {
+    const auto& onsets = round.digitOnsets;
+    if (!onsets.back()) {
+        return std::nullopt;
+    }
+    const double expected = static_cast<double>(onsets.size() - 1) * kDigitMilliseconds;
+    return millisecondsBetween(*onsets.front(), *onsets.back()) - expected;
+}
+
+CostedRound costedRound(GameSession& game) {
+    game.screen().idleUntil(after(Clock::now(), kIdleBeforeRound));
+    const TimePoint from = Clock::now();
+    const auto cpuBefore = game.process().cpuTime();
+    CostedRound costed;
+    costed.display = followDisplay(game, kFirstRoundDigits, game.clickStart());
+    game.screen().idleUntil(after(costed.display.questionOnset, kAfterQuestion));
+    const auto cpuUsed = game.process().cpuTime() - cpuBefore;
+    const double wall = millisecondsBetween(from, Clock::now());
+    costed.cpuPercent = 100 * std::chrono::duration<double, std::milli>(cpuUsed).count() / wall;
+    return costed;
+}
+
+ClickLatencies clickLatencies(GameSession& game, int clicks) {
+    ClickLatencies measured;
+    TimePoint onset = game.labelRepaint(game.clickStart(), kPromptRepaint, "the first digit");
+    for (int click = 0; click < clicks; ++click) {
+        game.screen().idleUntil(after(onset, kClickAfterOnset));
+        const TimePoint clicked = game.clickStart();
+        if (const auto repainted = game.labelRepainted(clicked, kClickRepaint)) {
+            measured.milliseconds.push_back(millisecondsBetween(clicked, *repainted));
+            onset = *repainted;
+        } else {
+            ++measured.unchanged;
+            onset = clicked;
+        }
+    }
+    if (measured.unchanged > clicks / 2) {
+        throw std::runtime_error("the start button did not restart the display");
+    }
+    return measured;
+}
+
+Climb climb(GameSession& game, int digits, int repeats) {
+    Climb climbed;
+    TimePoint since = game.clickStart();
+    for (int length = kFirstRoundDigits;; ++length) {
+        climbed.rounds.push_back(followDisplay(game, length, since));
+        const RoundSheet sheet = game.readSheet();
+        if (static_cast<int>(sheet.digits.size()) != length) {
+            throw std::runtime_error("the game is at " + std::to_string(sheet.digits.size()) +
+                                     " digits where the player counted " + std::to_string(length));
+        }
+        if (length == digits) {
+            break;
+        }
+        const TimePoint won = answerRound(game, sheet, climbed);
+        since = game.labelRepaint(after(won, kRepaintSettle), kAfterPause, "the next round's call");
+        since = after(since, kRepaintSettle);
+    }
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        climbed.rounds.push_back(followDisplay(game, digits, game.clickStart()));
+    }
+    return climbed;
+}

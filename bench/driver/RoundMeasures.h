@@ -1,0 +1,55 @@
+#pragma once
+
+// The measurements taken while the game plays: what a round costs, when its
+// digits reach the screen, and how fast the display answers the player.
+
+#include "driver/GameSession.h"
+
+#include <vector>
+
+#include <optional>
+
+// One round's display as the screen showed it. A digit equal to the one
+// before it changes nothing on screen, so its onset cannot be seen.
+struct RoundDisplay {
+    std::vector<std::optional<TimePoint>> digitOnsets;
+    TimePoint questionOnset;
+};
+
+// How long each digit stayed on screen, over 1000 ms: onset to onset, and
+// the last digit to the question, wherever both ends were seen.
+std::vector<double> digitOverruns(const RoundDisplay& round);
+
+// The last digit's onset against 1000 ms per digit after the first's, when
+// the last digit's onset was seen.
+std::optional<double> displayDrift(const RoundDisplay& round);
+
+struct CostedRound {
+    double cpuPercent = 0;
+    RoundDisplay display;
+};
+
+// Clicks the start button of an idle game of 6 digits and measures the
+// game's processor time from the click until just after the question is up,
+// as a share of one core.
+CostedRound costedRound(GameSession& game);
+
+struct ClickLatencies {
+    std::vector<double> milliseconds;
+    // Clicks whose new first digit was the one on show: nothing to repaint.
+    int unchanged = 0;
+};
+
+// Clicks the start button during the display's waits, each click shortly
+// after a digit appeared, and times the label's repaint.
+ClickLatencies clickLatencies(GameSession& game, int clicks);
+
+struct Climb {
+    std::vector<double> keyLatencies;
+    std::vector<RoundDisplay> rounds;
+};
+
+// Plays a new game right (it needs the answer sheet) from 6 digits up to a
+// round of `digits`, then starts `repeats` more rounds of that length; times
+// each digit and the label's answer to every key.
+Climb climb(GameSession& game, int digits, int repeats);

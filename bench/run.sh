@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the game, its baselines and the benchmark into build-bench/, starts
+# a private X server (Xvfb) and prints the table of metric | mnevola |
+# baseline | ratio | target. About 15 minutes on an idle machine; the figures
+# are only worth reading when nothing else runs.
+#
+#   bench/run.sh            the full run; exits 1 when a target is missed
+#   bench/run.sh --quick    a short run that only shows the benchmark works
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+tools/install-deps.sh
+cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-bench -j2 >/dev/null
+
+log=build-bench/xvfb.log
+work=$(mktemp -d)
+server=""
+stop_server() {
+    if [[ -n "$server" ]]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+        server=""
+    fi
+}
+trap 'stop_server; rm -rf "$work"' EXIT
+
+# Xvfb picks a free display itself and reports its number once it accepts
+# connections. Some sandboxes refuse the local socket: loopback TCP then.
+display=""
+: >"$log"
+for transport in "-nolisten tcp" "-listen tcp"; do
+    mkfifo "$work/reported"
+    # shellcheck disable=SC2086
+    Xvfb -displayfd 3 -ac -screen 0 1280x800x24 $transport 3>"$work/reported" >>"$log" 2>&1 &
+    server=$!
+    number=""
+    read -r -t 20 number <"$work/reported" || true
+    rm -f "$work/reported"
+    host=""
+    [[ "$transport" == "-listen tcp" ]] && host=127.0.0.1
+    if [[ -n "$number" ]] && DISPLAY="$host:$number" xdpyinfo >/dev/null 2>&1; then
+        display="$host:$number"
+        break
+    fi
+    stop_server
+done
+if [[ -z "$display" ]]; then
+    echo "bench: no X server could be started; Xvfb said:" >&2
+    cat "$log" >&2
+    exit 2
+fi
+
+: >build-bench/programs.log
+mkdir -m 700 "$work/runtime"
+# The programs see the same plain environment whatever the caller's session:
+# no session bus (so no accessibility bridge), the C locale in UTF-8.
+env -i PATH="$PATH" HOME="$HOME" LANG=C.UTF-8 DISPLAY="$display" \
+    XDG_RUNTIME_DIR="$work/runtime" build-bench/mnevola_bench "$@"
