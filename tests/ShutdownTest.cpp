@@ -1,12 +1,21 @@
 // The program's end, in a process of its own: the exit code, the exit
-// callbacks and the error box, for a normal close, a close in the middle of
-// a round, and each fatal error.
+// callbacks and the error box, for a close in every phase of the game, by Esc
+// and by the close box, and for each fatal error.
+//
+// The closes run on an X server of the test's own, since only a window
+// manager's close request shows what the close box does while the score box
+// is open.
+
+#include "support/VirtualDisplay.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -16,9 +25,10 @@ struct ProbeRun {
     qint64 milliseconds;
 };
 
-ProbeRun runProbe(const QString& scenario) {
+ProbeRun runProbe(const QString& scenario, const QProcessEnvironment& environment) {
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
     probe.start(qEnvironmentVariable("MNEVOLA_PROBE"), {scenario});
@@ -27,8 +37,23 @@ ProbeRun runProbe(const QString& scenario) {
     return {probe.exitCode(), output.split(QLatin1Char('\n'), Qt::SkipEmptyParts), clock.elapsed()};
 }
 
+ProbeRun runProbe(const QString& scenario) {
+    return runProbe(scenario, QProcessEnvironment::systemEnvironment());
+}
+
 QStringList boxes(const ProbeRun& run) {
     return run.lines.filter(QRegularExpression(QStringLiteral("^box: ")));
+}
+
+QString output(const ProbeRun& run) {
+    return run.lines.join(QLatin1Char('\n'));
+}
+
+// A normal end: code 0, the sequence released by the one exit callback run.
+void checkQuietEnd(const ProbeRun& run) {
+    QVERIFY2(run.exitCode == 0, qPrintable(output(run)));
+    QCOMPARE(run.lines.count(QStringLiteral("exit callbacks ran")), 1);
+    QVERIFY(run.lines.contains(QStringLiteral("released: yes")));
 }
 
 } // namespace
@@ -36,38 +61,98 @@ QStringList boxes(const ProbeRun& run) {
 class ShutdownTest : public QObject {
     Q_OBJECT
 
-  private slots:
-    void initTestCase() { QVERIFY(!qEnvironmentVariable("MNEVOLA_PROBE").isEmpty()); }
+    std::unique_ptr<VirtualDisplay> display;
+    QTemporaryDir noBus;
 
-    // Closing MainWindow, at rest or in any phase of a round, ends the
-    // program at once with code 0, the sequence released, no error box.
-    void closingEndsQuietly_data() {
-        QTest::addColumn<QString>("scenario");
-        QTest::addColumn<int>("atMost"); // milliseconds for the whole run
-        QTest::newRow("Esc at rest") << "close" << 5000;
-        QTest::newRow("close button at rest") << "close-button" << 5000;
-        QTest::newRow("during the digits") << "close-during-digits" << 5000;
-        QTest::newRow("during a nested start") << "close-during-nested-start" << 6000;
-        QTest::newRow("during the first pause") << "close-during-pause" << 5000;
-        QTest::newRow("during the second pause") << "close-during-second-pause" << 5000;
+    // The probe as a desktop program on the test's X server. The session bus
+    // address leads nowhere: with none set, the accessibility bridge's D-Bus
+    // library would start a bus of its own that outlives the test.
+    QProcessEnvironment onDisplay() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display->name());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + noBus.filePath(QStringLiteral("none")));
+        return environment;
     }
+
+    void requireDisplay() {
+        if (display->name().isEmpty()) {
+            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
+                             display->failure()));
+        }
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(!qEnvironmentVariable("MNEVOLA_PROBE").isEmpty());
+        display = std::make_unique<VirtualDisplay>();
+    }
+    void cleanupTestCase() { display.reset(); }
+
+    void closingEndsQuietly_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("standing"); // where the game stood at the close
+        const QStringList ways = {QStringLiteral("esc"), QStringLiteral("close-box")};
+        const QList<std::pair<const char*, const char*>> phases = {
+            {"rest", "display 点击开始, waits under way 0"},
+            {"digits", "display \\d, waits under way 1"},
+            {"question", "display \\d+[-+]\\d+=\\?, waits under way 0"},
+            {"recall", "display 第6个数字正确, waits under way 0"},
+            {"first-pause", "display 本轮挑战成功, waits under way 1"},
+            {"second-pause", "display 开始下一轮, waits under way 1"},
+            {"nested-start", "display \\d, waits under way 2"},
+            {"start-in-pause", "display \\d, waits under way 2"},
+        };
+        for (const QString& way : ways) {
+            for (const auto& [phase, standing] : phases) {
+                QTest::addRow("%s during %s", qPrintable(way), phase)
+                    << way << QString::fromLatin1(phase) << QString::fromUtf8(standing);
+            }
+        }
+    }
+    // Closing MainWindow in any phase of the game, by Esc or the close box,
+    // ends the program at once with code 0, the sequence released once, no box.
     void closingEndsQuietly() {
-        QFETCH(QString, scenario);
-        QFETCH(int, atMost);
-        const ProbeRun run = runProbe(scenario);
-        QCOMPARE(run.exitCode, 0);
+        requireDisplay();
+        QFETCH(QString, way);
+        QFETCH(QString, phase);
+        QFETCH(QString, standing);
+        const ProbeRun run = runProbe(way + QLatin1Char(':') + phase, onDisplay());
+        checkQuietEnd(run);
         QCOMPARE(boxes(run), QStringList());
-        QCOMPARE(run.lines.count(QStringLiteral("exit callbacks ran")), 1);
-        QVERIFY(run.lines.contains(QStringLiteral("released: yes")));
-        QVERIFY2(run.milliseconds < atMost, qPrintable(QString::number(run.milliseconds)));
+        const QRegularExpression reached(QStringLiteral("^closing: ") + standing +
+                                         QLatin1Char('$'));
+        QVERIFY2(run.lines.indexOf(reached) >= 0, qPrintable(output(run)));
+        QVERIFY2(run.milliseconds < 10000, qPrintable(QString::number(run.milliseconds)));
+    }
+
+    void scoreBoxHoldsMainWindow_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("close box") << "close-box";
+    }
+    // While the score box is open MainWindow cannot be closed: the window
+    // manager's close request is refused, and Esc goes to the box, which it
+    // dismisses. MainWindow closes normally afterwards.
+    void scoreBoxHoldsMainWindow() {
+        requireDisplay();
+        QFETCH(QString, way);
+        const ProbeRun run = runProbe(way + QStringLiteral(":score-box"), onDisplay());
+        checkQuietEnd(run);
+        QCOMPARE(boxes(run),
+                 QStringList{QStringLiteral("box: 本次成绩|0|0分！！！\\n认真答题啊！！")});
+        QVERIFY2(run.lines.contains(
+                     QStringLiteral("MainWindow after a close with the score box open: open")),
+                 qPrintable(output(run)));
     }
 
     // The working directory is the executable's folder.
     void workingDirectoryIsTheProgramsFolder() {
-        const ProbeRun run = runProbe(QStringLiteral("close"));
+        const ProbeRun run = runProbe(QStringLiteral("esc:rest"));
         const QString folder = QFileInfo(qEnvironmentVariable("MNEVOLA_PROBE")).absolutePath();
-        QVERIFY2(run.lines.contains(QStringLiteral("cwd: ") + folder),
-                 qPrintable(run.lines.join(QLatin1Char('\n'))));
+        QVERIFY2(run.lines.contains(QStringLiteral("cwd: ") + folder), qPrintable(output(run)));
     }
 
     // Each fatal error shows its box and ends with -1, the exit callbacks

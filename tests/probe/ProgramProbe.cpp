@@ -1,7 +1,15 @@
 // The whole program in a process of its own, with a scripted player, for what
-// only a process shows: its exit code, its exit callbacks, its error box.
+// only a process shows: its exit code, its exit callbacks, its error box, and
+// what it touches and leaves behind when run under strace or LeakSanitizer.
 //
 //   mnevola_probe <scenario>
+//
+// Scenarios: "whole-game" (a completed round, a wrong entry, the score box,
+// Esc); "<way>:<phase>", which closes MainWindow in that phase of the game
+// ("esc:digits", "close-box:score-box", ...); and one per fatal error.
+// The player types and presses Esc through the window system, to the window
+// that has the keyboard focus, as real keys arrive. "close-box" is the window
+// manager's close request (WM_DELETE_WINDOW), so it needs the xcb platform.
 //
 // It prints what it saw, one fact a line: "box: <title>|<icon>|<text>" for
 // every message box (which it then dismisses; line breaks written as \n),
@@ -15,22 +23,39 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace {
+
+using Action = std::function<void()>;
+using Moment = std::function<bool()>;
+
+void say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+[[noreturn]] void giveUp(const std::string& why) {
+    say("probe failed: " + why);
+    std::_Exit(3);
+}
 
 QWidget* shownWindow(const char* name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -41,9 +66,93 @@ QWidget* shownWindow(const char* name) {
     return nullptr;
 }
 
-void say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+bool mainWindowExists() {
+    return platform::windowExists(WindowName::MainWindow);
+}
+
+template <class Widget> Widget* mainControl(const char* name) {
+    QWidget* main = shownWindow("MainWindow");
+    return main ? main->findChild<Widget*>(QString::fromUtf8(name)) : nullptr;
+}
+
+// Dispatches events, nested, until `done` or `atMost` milliseconds; at once
+// out when the program ends.
+void dispatchUntil(const Moment& done, int atMost) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    poll.start(5);
+    QTimer::singleShot(atMost, &loop, &QEventLoop::quit);
+    platform::runNestedLoop(loop);
+}
+
+void dispatchFor(int milliseconds) {
+    dispatchUntil([] { return false; }, milliseconds);
+}
+
+// What the player does when a wait of the game begins, step by step: each
+// step waits for its moment, acts once, and hands over to the next.
+struct WaitStep {
+    Moment moment;
+    Action action;
+};
+
+std::deque<WaitStep>& waitSteps() {
+    static std::deque<WaitStep> steps;
+    return steps;
+}
+
+void duringWait(Moment moment, Action action) {
+    waitSteps().push_back({std::move(moment), std::move(action)});
+}
+
+int& waitsUnderWay() {
+    static int count = 0;
+    return count;
+}
+
+// Waits last a twentieth of their time, still dispatching events.
+void useFastClock() {
+    platform::setClockStandIn([](int milliseconds) {
+        ++waitsUnderWay();
+        std::deque<WaitStep>& steps = waitSteps();
+        if (!steps.empty() && steps.front().moment()) {
+            const Action action = std::move(steps.front().action);
+            steps.pop_front();
+            action();
+        }
+        dispatchFor(milliseconds / 20);
+        --waitsUnderWay();
+    });
+}
+
+QString displayText() {
+    auto* label = mainControl<QLabel>("标签1");
+    return label ? label->text() : QString();
+}
+
+Moment digitOnShow(int position) {
+    return
+        [position] { return gameState.displayPosition == position && displayText().size() == 1; };
+}
+
+Moment displayShows(const char* text) {
+    return [text] { return displayText() == QString::fromUtf8(text); };
+}
+
+// One action once the next message box is up, before it is dismissed.
+Action& boxAction() {
+    static Action action;
+    return action;
+}
+
+void reportBox(QMessageBox* box) {
+    say("box: " + box->windowTitle().toStdString() + "|" + std::to_string(box->icon()) + "|" +
+        box->text().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString());
 }
 
 // Reports and dismisses every message box, and closes the instructions.
@@ -54,10 +163,23 @@ void watchScreen() {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (box && box->isVisible() && !box->property("reported").toBool()) {
                 box->setProperty("reported", true);
-                say("box: " + box->windowTitle().toStdString() + "|" + std::to_string(box->icon()) +
-                    "|" +
-                    box->text().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString());
-                QTimer::singleShot(10, box, [box] { box->button(QMessageBox::Ok)->click(); });
+                reportBox(box);
+                const QPointer<QMessageBox> shown(box);
+                QTimer::singleShot(20, box, [shown] {
+                    if (Action action = std::exchange(boxAction(), nullptr)) {
+                        // The box takes the focus, as the player sees it.
+                        dispatchUntil(
+                            [shown] {
+                                return !shown ||
+                                       QGuiApplication::focusWindow() == shown->windowHandle();
+                            },
+                            5000);
+                        action();
+                    }
+                    if (shown && shown->isVisible()) {
+                        shown->button(QMessageBox::Ok)->click();
+                    }
+                });
             }
         }
         if (QWidget* instructions = shownWindow("InstructionsWindow")) {
@@ -67,129 +189,233 @@ void watchScreen() {
     poll->start(5);
 }
 
-// Waits run at a twentieth of their time, still dispatching events.
-void useFastClock() {
-    platform::setClockStandIn([](int milliseconds) {
-        QEventLoop loop;
-        QTimer::singleShot(milliseconds / 20, &loop, &QEventLoop::quit);
-        platform::runNestedLoop(loop);
-    });
-}
-
-QWidget* mainControl(const char* name) {
+// The player comes to MainWindow: clicks it so that it has the focus.
+void focusMainWindow() {
     QWidget* main = shownWindow("MainWindow");
-    return main ? main->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
+    if (!main) {
+        giveUp("MainWindow is not shown");
+    }
+    main->activateWindow();
+    dispatchUntil([main] { return QGuiApplication::focusWindow() == main->windowHandle(); }, 5000);
+    if (QGuiApplication::focusWindow() != main->windowHandle()) {
+        giveUp("MainWindow does not get the focus");
+    }
 }
 
-void pressKey(QWidget* target, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-// After `delay` ms of the program's life, once MainWindow is up, runs action.
-void atMainWindow(int delay, std::function<void()> action) {
+// Once MainWindow is up and has the focus, runs the action.
+void atMainWindow(Action action) {
     auto* poll = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, delay, action] {
-        if (!shownWindow("MainWindow")) {
-            clock->start();
-            return;
-        }
-        if (clock->elapsed() >= delay) {
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (shownWindow("MainWindow") && !shownWindow("InstructionsWindow")) {
             poll->stop();
+            focusMainWindow();
             action();
         }
     });
-    clock->start();
     poll->start(5);
 }
 
-void clickStart() {
-    static_cast<QPushButton*>(mainControl("按钮1"))->click();
+QWindow* focusWindow() {
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus) {
+        giveUp("no window has the focus");
+    }
+    return focus;
 }
 
-void closeMain() {
-    pressKey(shownWindow("MainWindow"), Qt::Key_Escape);
+void pressEsc() {
+    QTest::keyClick(focusWindow(), Qt::Key_Escape);
 }
 
 void typeDigit(int digit) {
-    const QString text = QString::number(digit);
-    pressKey(mainControl("编辑框1"), Qt::Key_0 + digit, text);
+    QTest::keyClick(focusWindow(), static_cast<char>('0' + digit));
 }
 
-// Plays a whole round right, then `then` once "本轮挑战成功" is up.
-void playRoundThen(std::function<void()> then) {
+void clickStart() {
+    auto* button = mainControl<QPushButton>("按钮1");
+    QWidget* main = shownWindow("MainWindow");
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(main, button->rect().center()));
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// A click on MainWindow's close box, as the window manager passes it on:
+// WM_DELETE_WINDOW. Events are then dispatched until the window is gone,
+// or a while, as the wait that the click came in would.
+void clickCloseBox() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        giveUp("the close box needs the xcb platform");
+    }
+    xcb_connection_t* connection = x11->connection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(shownWindow("MainWindow")->winId());
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    // No event mask: the server hands it to the window's own client.
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    dispatchUntil([] { return !mainWindowExists(); }, 1000);
+}
+
+// Answers the question and recalls every digit, right; returns once the
+// next round's question is up.
+void playRound() {
     clickStart();
     typeDigit(gameState.answer);
-    for (int position = gameState.digitCount; position > 1; --position) {
+    for (int position = gameState.digitCount; position >= 1; --position) {
         typeDigit(sequenceAt(position));
     }
-    QTimer::singleShot(0, [then] { then(); });
-    typeDigit(sequenceAt(1));
 }
 
-void failWhenExpired(const char* what) {
-    QTimer::singleShot(20000, [what] {
-        say(std::string("timeout: ") + what);
-        std::_Exit(3);
-    });
+void sayWhetherMainWindowIsOpen(const char* when) {
+    say(std::string("MainWindow ") + when + ": " + (mainWindowExists() ? "open" : "gone"));
 }
 
-const std::map<std::string, std::function<void()>> kScenarios = {
-    {"close", [] { atMainWindow(50, closeMain); }},
-    {"close-button", [] { atMainWindow(50, [] { shownWindow("MainWindow")->close(); }); }},
-    {"close-during-digits",
-     [] {
-         atMainWindow(50, [] {
-             QTimer::singleShot(1500, closeMain);
+// A wrong entry brings the score box; `close` runs while it is open. Once it
+// is gone the player comes back to MainWindow and closes it with Esc.
+void closeWhileScoreBoxOpen(const Action& close) {
+    clickStart();
+    boxAction() = [close] {
+        close();
+        sayWhetherMainWindowIsOpen("after a close with the score box open");
+    };
+    typeDigit((gameState.answer + 1) % 10);
+    sayWhetherMainWindowIsOpen("after the score box");
+    focusMainWindow();
+    pressEsc();
+}
+
+// The phases of the game as a player reaches them; `close` is how the player
+// then closes MainWindow.
+const std::map<std::string, std::function<void(Action)>> kPhases = {
+    {"rest", [](Action close) { atMainWindow(close); }},
+    {"digits",
+     [](Action close) {
+         duringWait(digitOnShow(2), close);
+         atMainWindow(clickStart);
+     }},
+    {"question",
+     [](Action close) {
+         atMainWindow([close] {
              clickStart();
+             close();
          });
      }},
-    {"close-during-nested-start",
-     [] {
-         atMainWindow(50, [] {
-             QTimer::singleShot(1200, clickStart);
-             QTimer::singleShot(2500, closeMain);
+    {"recall",
+     [](Action close) {
+         atMainWindow([close] {
              clickStart();
+             typeDigit(gameState.answer);
+             typeDigit(sequenceAt(gameState.digitCount));
+             close();
          });
      }},
-    {"close-during-pause",
-     [] {
-         useFastClock();
-         atMainWindow(50, [] { playRoundThen([] { QTimer::singleShot(20, closeMain); }); });
+    {"first-pause",
+     [](Action close) {
+         duringWait(displayShows("本轮挑战成功"), close);
+         atMainWindow(playRound);
      }},
-    {"close-during-second-pause",
-     [] {
-         useFastClock();
-         atMainWindow(50, [] { playRoundThen([] { QTimer::singleShot(130, closeMain); }); });
+    {"second-pause",
+     [](Action close) {
+         duringWait(displayShows("开始下一轮"), close);
+         atMainWindow(playRound);
      }},
-    {"index-above", [] { atMainWindow(50, [] { sequenceAt(41); }); }},
-    {"index-below", [] { atMainWindow(50, [] { setSequenceAt(0, 1); }); }},
-    {"allocation", [] { atMainWindow(50, [] { platform::allocateBlock(std::size_t{1} << 62); }); }},
+    {"nested-start",
+     [](Action close) {
+         duringWait(digitOnShow(2), clickStart);
+         duringWait(digitOnShow(3), close);
+         atMainWindow(clickStart);
+     }},
+    {"start-in-pause",
+     [](Action close) {
+         duringWait(displayShows("本轮挑战成功"), clickStart);
+         duringWait(digitOnShow(2), close);
+         atMainWindow(playRound);
+     }},
+    {"score-box", [](Action close) { atMainWindow([close] { closeWhileScoreBoxOpen(close); }); }},
+};
+
+const std::map<std::string, Action> kWaysToClose = {
+    {"esc", pressEsc},
+    {"close-box", clickCloseBox},
+};
+
+const std::map<std::string, Action> kScenarios = {
+    {"whole-game",
+     [] {
+         atMainWindow([] {
+             playRound();
+             // The next round: the question right, then a wrong digit.
+             typeDigit(gameState.answer);
+             typeDigit((sequenceAt(gameState.digitCount) + 1) % 10);
+             focusMainWindow();
+             pressEsc();
+         });
+     }},
+    {"index-above", [] { atMainWindow([] { sequenceAt(41); }); }},
+    {"index-below", [] { atMainWindow([] { setSequenceAt(0, 1); }); }},
+    {"allocation", [] { atMainWindow([] { platform::allocateBlock(std::size_t{1} << 62); }); }},
     {"text-after-close",
      [] {
-         atMainWindow(50, [] {
+         atMainWindow([] {
              shownWindow("MainWindow")->close();
              platform::setControlText(MainWindow::标签1, "x");
          });
      }},
     {"font-after-close",
      [] {
-         atMainWindow(50, [] {
+         atMainWindow([] {
              shownWindow("MainWindow")->close();
              platform::setLabelFontSize(MainWindow::标签1, 48);
          });
      }},
     {"focus-after-close",
      [] {
-         atMainWindow(50, [] {
+         atMainWindow([] {
              shownWindow("MainWindow")->close();
              platform::setFocusTo(MainWindow::编辑框1);
          });
      }},
 };
+
+// The scenario's script, or nothing when there is no such scenario.
+Action script(const std::string& scenario) {
+    if (const auto found = kScenarios.find(scenario); found != kScenarios.end()) {
+        return found->second;
+    }
+    const std::size_t colon = scenario.find(':');
+    if (colon == std::string::npos) {
+        return nullptr;
+    }
+    const auto way = kWaysToClose.find(scenario.substr(0, colon));
+    const auto phase = kPhases.find(scenario.substr(colon + 1));
+    if (way == kWaysToClose.end() || phase == kPhases.end()) {
+        return nullptr;
+    }
+    // Says where the game stood, so that a test can tell the phase was reached.
+    const Action close = [close = way->second] {
+        say("closing: display " + displayText().toStdString() + ", waits under way " +
+            std::to_string(waitsUnderWay()));
+        close();
+    };
+    return [close, reach = phase->second] { reach(close); };
+}
+
+void failWhenExpired(const std::string& scenario) {
+    QTimer::singleShot(20000, [scenario] { giveUp("timeout in " + scenario); });
+}
 
 // Registered before the program's own: dropped, unrun, by an error stop.
 void reportExitCallbacks() {
@@ -199,19 +425,17 @@ void reportExitCallbacks() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || !kScenarios.contains(argv[1])) {
+    static Action scenarioScript = argc == 2 ? script(argv[1]) : nullptr;
+    if (!scenarioScript) {
         std::fprintf(stderr, "usage: mnevola_probe <scenario>\n");
         return 2;
     }
-    const std::string scenario = argv[1];
-    static std::function<void()> setUp;
-    setUp = [scenario] {
-        watchScreen();
-        failWhenExpired(scenario.c_str());
-        kScenarios.at(scenario)();
-    };
+    static const std::string scenario = argv[1];
     const int exitCode = platform::runPlatform(argv[0], [] {
-        setUp();
+        watchScreen();
+        failWhenExpired(scenario);
+        useFastClock();
+        scenarioScript();
         platform::registerExitCallback(reportExitCallbacks);
         const int result = programMain();
         say("cwd: " + QDir::currentPath().toStdString());

@@ -1,0 +1,41 @@
+#include "support/VirtualDisplay.h"
+
+VirtualDisplay::VirtualDisplay() {
+    if (!start({QStringLiteral("-nolisten"), QStringLiteral("tcp")}, QString())) {
+        start({QStringLiteral("-listen"), QStringLiteral("tcp")}, QStringLiteral("127.0.0.1"));
+    }
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    stop();
+}
+
+bool VirtualDisplay::start(const QStringList& transport, const QString& host) {
+    // -displayfd 1: the number comes on the server's standard output.
+    server_.start(QStringLiteral("Xvfb"),
+                  QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1280x800x24")} +
+                      transport);
+    while (server_.state() != QProcess::NotRunning && !server_.canReadLine()) {
+        server_.waitForReadyRead(20000);
+    }
+    const QString number = QString::fromLatin1(server_.readLine()).trimmed();
+    const QString display = host + QLatin1Char(':') + number;
+    QProcess probe;
+    probe.start(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), display});
+    if (!number.isEmpty() && probe.waitForFinished(20000) && probe.exitCode() == 0) {
+        name_ = display;
+        return true;
+    }
+    failure_ = QString::fromLocal8Bit(server_.readAllStandardError());
+    stop();
+    return false;
+}
+
+void VirtualDisplay::stop() {
+    if (server_.state() != QProcess::NotRunning) {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// An X server of the test's own (Xvfb) on a display number that the server
+// picks and reports once it accepts connections, so that no other test can
+// race for the number.
+
+#include <QProcess>
+#include <QString>
+
+class VirtualDisplay {
+  public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N", or "127.0.0.1:N" where the sandbox refuses the local socket;
+    // empty when no server could be started, with the reason in `failure`.
+    const QString& name() const { return name_; }
+    const QString& failure() const { return failure_; }
+
+  private:
+    bool start(const QStringList& transport, const QString& host);
+    void stop();
+
+    QProcess server_;
+    QString name_;
+    QString failure_;
+};
