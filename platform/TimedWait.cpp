@@ -11,6 +11,16 @@ namespace platform {
 
 namespace {
 
+// The kernel lets a sleep of t run over by up to t / 1000: a millisecond on
+// every digit's second, forty over a long round. The wait sleeps until this
+// much before its end, then the rest in one short sleep that overruns by
+// microseconds.
+constexpr qint64 kLastStretchMilliseconds = 10;
+
+qint64 nextSleep(qint64 left) {
+    return left > 2 * kLastStretchMilliseconds ? left - kLastStretchMilliseconds : left;
+}
+
 ClockStandIn& clockStandIn() {
     static ClockStandIn standIn;
     return standIn;
@@ -32,6 +42,10 @@ void waitWithEvents(int milliseconds) {
         QCoreApplication::processEvents();
         return;
     }
+    // What the caller has just shown (a digit) is painted before the clock
+    // starts, so it is on screen for the whole wait: a repaint that came late
+    // inside the wait would shorten this digit and lengthen the one before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
@@ -43,7 +57,7 @@ void waitWithEvents(int milliseconds) {
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (qint64 left = milliseconds; left > 0 && !quitRequested();
          left = milliseconds - clock.elapsed()) {
-        deadline.start(static_cast<int>(left));
+        deadline.start(static_cast<int>(nextSleep(left)));
         runNestedLoop(loop);
     }
 }
