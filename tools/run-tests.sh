@@ -9,6 +9,10 @@ cmake -S . -B build
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j2
 
+# The benchmark, once and short, so that it keeps working; its figures are
+# not judged here (bench/run.sh without --quick does that, on an idle machine).
+bench/run.sh --quick
+
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset sanitizers
 cmake --build --preset sanitizers -j"$(nproc)"

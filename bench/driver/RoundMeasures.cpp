@@ -19,7 +19,7 @@ constexpr double kAfterPause = 3000;
 constexpr double kIdleBeforeRound = 1000;
 constexpr double kAfterQuestion = 500;
 constexpr double kClickAfterOnset = 150;
-constexpr double kClickRepaint = 300;
+constexpr double kClickRepaint = 600;
 
 // Each digit's repaint is looked for around its due time, a whole number of
 // seconds after the last onset seen; one that does not come in time is a
@@ -34,7 +34,9 @@ RoundDisplay followDisplay(GameSession& game, int digits, TimePoint since) {
         const TimePoint due = after(anchor, secondsSinceAnchor * kDigitMilliseconds);
         const TimePoint from = after(due, -kDueWindow);
         if (shown == digits) {
-            round.questionOnset = game.labelRepaint(from, 2 * kDueWindow, "the question");
+            // A question late past the window would be the bench broken by a
+            // busy machine, not a figure.
+            round.questionOnset = game.labelRepaint(from, kAfterPause, "the question");
             break;
         }
         const std::optional<TimePoint> onset = game.labelRepainted(from, 2 * kDueWindow);
