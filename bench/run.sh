@@ -56,6 +56,7 @@ fi
 : >build-bench/programs.log
 mkdir -m 700 "$work/runtime"
 # The programs see the same plain environment whatever the caller's session:
-# no session bus (so no accessibility bridge), the C locale in UTF-8.
+# the C locale in UTF-8, and only the session bus that D-Bus starts itself for
+# the private server (no accessibility bus on it).
 env -i PATH="$PATH" HOME="$HOME" LANG=C.UTF-8 DISPLAY="$display" \
     XDG_RUNTIME_DIR="$work/runtime" build-bench/mnevola_bench "$@"

@@ -8,6 +8,8 @@
 #include "driver/RoundMeasures.h"
 #include "driver/StartUp.h"
 
+#include <sched.h>
+
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -46,6 +48,17 @@ Programs programsBeside(const std::filesystem::path& driver) {
 
 void say(std::string_view what) {
     std::cerr << what << std::endl;
+}
+
+// The benchmark reads each event the moment it arrives, whatever else the
+// machine runs; the programs it starts keep the ordinary policy. Without the
+// privilege for it the figures carry a little more of the machine's noise.
+void readEventsPromptly() {
+    sched_param priority{};
+    priority.sched_priority = 10;
+    if (sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &priority) != 0) {
+        say("note: without real-time priority the timings carry the machine's noise");
+    }
 }
 
 // What one design of the wait showed over all its rounds.
@@ -148,6 +161,7 @@ int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::string_view(argv[1]) == "--quick";
     const Plan& plan = quick ? kQuickPlan : kFullPlan;
     const Programs programs = programsBeside(std::filesystem::canonical("/proc/self/exe"));
+    readEventsPromptly();
     try {
         XSession screen;
         std::map<std::string, std::vector<double>> startUp;
