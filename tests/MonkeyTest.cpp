@@ -1,35 +1,55 @@
-// A seeded monkey: random clicks, keys, pastes and focus changes at random
-// moments of every phase, nested starts included; after every event the
-// game's invariants hold and nothing has stopped the program.
+// A seeded monkey: random clicks, keys, pastes and focus changes, delivered
+// through the window system as a player's are (so a window under a modal box
+// gets none), at random moments of every phase: between events, inside the
+// waits of the digit display and of the two pauses at every depth of nested
+// starts, and while the score box is open. Esc now and then closes the game,
+// and a new one starts. After every event the game's invariants hold.
 //
-// MNEVOLA_MONKEY_EVENTS and MNEVOLA_MONKEY_SEED make a long or a replayed run.
+// MNEVOLA_MONKEY_SEED replays a seed, MNEVOLA_MONKEY_EVENTS makes a long run:
+//   MNEVOLA_MONKEY_EVENTS=200000 QT_QPA_PLATFORM=offscreen build/tests/MonkeyTest
 
 #include "game/GameState.h"
 #include "platform/Gb2312.h"
+#include "platform/TickCount.h"
 #include "platform/TimedWait.h"
 #include "support/GameFixture.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/PasteMaker.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
+#include <array>
 #include <memory>
 #include <random>
 
 namespace {
 
-const QStringList kPastes = {QStringLiteral("中文"),
-                             QStringLiteral("５"),
-                             QStringLiteral("😀"),
-                             QStringLiteral("\t\r\n"),
-                             QStringLiteral("12345678901234567890"),
-                             QStringLiteral("-"),
-                             QStringLiteral("1e9"),
-                             QString()};
-const QString kTyped = QStringLiteral("0123456789-a ");
-const Qt::Key kKeys[] = {Qt::Key_Backspace, Qt::Key_Tab,    Qt::Key_Space,
-                         Qt::Key_Return,    Qt::Key_Delete, Qt::Key_Home};
+std::uint32_t monkeyTicks = 0;
+
+} // namespace
+
+// The game reseeds its generator from the tick count at every round start, so
+// a replayed seed needs a tick count that replays too: this one counts the
+// reads. It stands in for the library's: the linker takes this definition
+// before it looks into the static library, whose TickCount.o then stays out.
+std::uint32_t platform::tickCount() {
+    return monkeyTicks += 7;
+}
+
+namespace {
+
+enum Phase { Rest, Digits, Question, Recall, FirstPause, SecondPause, NestedStart, ScoreBox };
+constexpr std::array kPhaseNames = {"at rest",        "the digits",      "the question",
+                                    "the recall",     "the first pause", "the second pause",
+                                    "a nested start", "the score box"};
+
+// Deeper than this the monkey stops starting rounds inside waits, so that a
+// long run cannot overflow the stack.
+constexpr int kDeepestWait = 20;
 
 } // namespace
 
@@ -37,84 +57,282 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
     std::mt19937 random;
+    unsigned seed = 0;
     int eventsLeft = 0;
+    int waitsUnderWay = 0;
+    bool scoreBoxOpen = false;
+    bool careful = false; // a player who mostly types the right entry
+    std::array<int, kPhaseNames.size()> eventsIn{};
+    QString failure;
+    std::unique_ptr<QWidget> elsewhere; // another window, to take the focus away
+    std::unique_ptr<PasteMaker> pastes;
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
-    void checkInvariants() {
-        QVERIFY(gameState.digitCount >= 6 && gameState.digitCount <= 40);
-        QVERIFY(gameState.recalledCount >= 0 && gameState.recalledCount <= gameState.digitCount);
-        QVERIFY(gameState.awaitingArithmetic == 0 || gameState.awaitingArithmetic == 1);
-        for (int digit : GameFixture::roundDigits()) {
-            QVERIFY(digit >= 0 && digit <= 9);
+    void check(bool holds, const char* what) {
+        if (!holds && failure.isEmpty()) {
+            failure = QStringLiteral("%1 broken in %2, seed %3")
+                          .arg(QLatin1String(what), QLatin1String(kPhaseNames[phase()]))
+                          .arg(seed);
+            eventsLeft = 0;
         }
-        QVERIFY(platform::gb2312Length(GameFixture::answerBox()->text().toStdString()) <= 2 ||
-                !GameFixture::answerBox()->isEnabled());
     }
 
-    // One random act of the player, possibly running a whole nested round.
-    void act() {
-        if (--eventsLeft < 0 || !GameFixture::mainWindow()) {
-            return;
+    void checkInvariants() {
+        check(gameState.digitCount >= 6 && gameState.digitCount <= 40, "digitCount 6 to 40");
+        check(gameState.recalledCount >= 0 && gameState.recalledCount <= gameState.digitCount,
+              "recalledCount 0 to digitCount");
+        check(gameState.awaitingArithmetic == 0 || gameState.awaitingArithmetic == 1,
+              "awaitingArithmetic 0 or 1");
+        for (int digit : GameFixture::roundDigits()) {
+            check(digit >= 0 && digit <= 9, "the round's digits 0 to 9");
         }
+        if (ui::AnswerBox* box = GameFixture::answerBox()) {
+            check(platform::gb2312Length(box->text().toStdString()) <= 2,
+                  "the answer box holds at most 2 bytes of GB2312");
+        }
+    }
+
+    Phase phase() const {
+        if (scoreBoxOpen) {
+            return ScoreBox;
+        }
+        const QLabel* display = GameFixture::display();
+        const QString shown = display ? display->text() : QString();
+        if (waitsUnderWay > 0) {
+            if (shown == QStringLiteral("本轮挑战成功")) {
+                return FirstPause;
+            }
+            if (shown == QStringLiteral("开始下一轮")) {
+                return SecondPause;
+            }
+            return waitsUnderWay > 1 ? NestedStart : Digits;
+        }
+        const ui::AnswerBox* box = GameFixture::answerBox();
+        if (!box || !box->isEnabled()) {
+            return Rest;
+        }
+        return gameState.awaitingArithmetic == 1 ? Question : Recall;
+    }
+
+    // The window that keys go to; when the focus is elsewhere, the player
+    // comes back to MainWindow first.
+    QWindow* keyTarget() {
+        QWindow* focus = QGuiApplication::focusWindow();
+        if (!focus || focus == elsewhere->windowHandle()) {
+            activate(GameFixture::mainWindow());
+        }
+        return QGuiApplication::focusWindow();
+    }
+
+    static void activate(QWidget* window) {
+        window->windowHandle()->requestActivate();
+        QCoreApplication::processEvents();
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               const QString& text = {}) {
+        if (QWindow* target = keyTarget()) {
+            QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
+        }
+    }
+
+    void type(QChar character) {
+        const Qt::Key key = character.isDigit()
+                                ? static_cast<Qt::Key>(Qt::Key_0 + character.digitValue())
+                                : (character == QLatin1Char('-') ? Qt::Key_Minus : Qt::Key_unknown);
+        press(key, Qt::NoModifier, character);
+    }
+
+    // A click of the mouse on a control of MainWindow, through the window
+    // system: refused while a modal box is up.
+    void click(QWidget* control) {
+        QWidget* main = GameFixture::mainWindow();
+        QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(main, control->rect().center()));
+    }
+
+    // What a careful player types next: the answer, then the digits in
+    // reverse, into the box emptied first.
+    void typeRightEntry() {
         ui::AnswerBox* box = GameFixture::answerBox();
-        switch (below(6)) {
+        if (box->isEnabled() && !box->hasFocus()) {
+            click(box);
+        }
+        if (!box->text().isEmpty()) {
+            press(Qt::Key_A, Qt::ControlModifier);
+        }
+        const int position = gameState.digitCount - gameState.recalledCount;
+        const int entry = gameState.awaitingArithmetic == 1 ? gameState.answer
+                          : position >= 1                   ? sequenceAt(position)
+                                                            : 0;
+        type(QChar(u'0' + entry));
+    }
+
+    void pressControlKey() {
+        static constexpr std::array kKeys = {Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Left,
+                                             Qt::Key_Right,     Qt::Key_Home,    Qt::Key_End,
+                                             Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Space,
+                                             Qt::Key_Return,    Qt::Key_Enter};
+        const Qt::Key key = kKeys[below(kKeys.size())];
+        press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier,
+              key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    }
+
+    void pressEditingShortcut() {
+        static constexpr std::array<std::pair<Qt::Key, Qt::KeyboardModifiers::Int>, 8> kShortcuts =
+            {{{Qt::Key_A, Qt::ControlModifier},
+              {Qt::Key_Z, Qt::ControlModifier},
+              {Qt::Key_Y, Qt::ControlModifier},
+              {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+              {Qt::Key_X, Qt::ControlModifier},
+              {Qt::Key_C, Qt::ControlModifier},
+              {Qt::Key_Left, Qt::ShiftModifier},
+              {Qt::Key_Home, Qt::ShiftModifier}}};
+        const auto [key, modifiers] = kShortcuts[below(kShortcuts.size())];
+        press(key, Qt::KeyboardModifiers(modifiers));
+    }
+
+    void paste() {
+        QApplication::clipboard()->setText(pastes->make());
+        ui::AnswerBox* box = GameFixture::answerBox();
+        if (below(2) == 0) {
+            press(Qt::Key_V, Qt::ControlModifier);
+        } else if (box->isEnabled() && !scoreBoxOpen) {
+            box->paste(); // the context menu's 粘贴
+        }
+    }
+
+    void changeFocus() {
+        switch (below(4)) {
         case 0:
-            GameFixture::clickStart();
+            activate(elsewhere.get());
             break;
         case 1:
-            if (below(3) == 0) {
-                GameFixture::type(QString::number(gameState.answer));
-            } else {
-                const int position = gameState.digitCount - gameState.recalledCount;
-                GameFixture::type(QString::number(position >= 1 ? sequenceAt(position) : 0));
-            }
+            activate(GameFixture::mainWindow());
             break;
         case 2:
-            QTest::keyClick(box, kTyped.at(below(kTyped.size())).toLatin1());
+            click(GameFixture::answerBox());
             break;
         case 3:
-            QTest::keyClick(box, kKeys[below(std::size(kKeys))]);
-            break;
-        case 4:
-            QApplication::clipboard()->setText(kPastes.at(below(kPastes.size())));
-            box->paste();
-            break;
-        case 5:
-            (below(2) ? static_cast<QWidget*>(box) : GameFixture::startButton())->setFocus();
+            click(GameFixture::display());
             break;
         }
-        checkInvariants();
+    }
+
+    void randomEvent() {
+        static const QString kTypeable = QStringLiteral("0123456789-");
+        static const QStringList kDropped = {
+            QStringLiteral("a"), QStringLiteral("Z"),  QStringLiteral(" "),  QStringLiteral("+"),
+            QStringLiteral("."), QStringLiteral("５"), QStringLiteral("中"), QStringLiteral("😀")};
+        const int roll = below(1000);
+        if (roll < 3) {
+            press(Qt::Key_Escape);
+        } else if (roll < 100) {
+            click(GameFixture::startButton());
+        } else if (roll < 400) {
+            type(kTypeable.at(below(kTypeable.size())));
+        } else if (roll < 480) {
+            press(Qt::Key_unknown, Qt::NoModifier, kDropped.at(below(kDropped.size())));
+        } else if (roll < 640) {
+            pressControlKey();
+        } else if (roll < 720) {
+            pressEditingShortcut();
+        } else if (roll < 850) {
+            paste();
+        } else {
+            changeFocus();
+        }
+    }
+
+    // One act of the player; it may well run a whole nested round.
+    void act() {
+        if (eventsLeft <= 0 || !GameFixture::mainWindow()) {
+            return;
+        }
+        --eventsLeft;
+        ++eventsIn[phase()];
+        if (below(100) == 0) {
+            careful = !careful;
+        }
+        if (careful && below(10) < 8) {
+            typeRightEntry();
+        } else {
+            randomEvent();
+        }
+        if (GameFixture::mainWindow()) {
+            checkInvariants();
+        }
+    }
+
+    // Acts a few times while a score box is open, then dismisses it if the
+    // acts have not. Boxes may nest: an entry judged inside one opens another.
+    void actOnScoreBox(QMessageBox* box) {
+        const QPointer<QMessageBox> open(box);
+        const bool outerBoxOpen = std::exchange(scoreBoxOpen, true);
+        for (int acts = below(4); acts > 0 && open && open->isVisible(); --acts) {
+            act();
+        }
+        scoreBoxOpen = outerBoxOpen;
+        if (open && open->isVisible()) {
+            open->button(QMessageBox::Ok)->click();
+        }
+    }
+
+    // Every message box, once shown, is handled from inside its own loop.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show) {
+            QTimer::singleShot(0, box, [this, box] { actOnScoreBox(box); });
+        }
+        return false;
+    }
+
+    // Plays one game until Esc closes it or the events run out.
+    void playOneGame() {
+        GameFixture game;
+        while (eventsLeft > 0 && GameFixture::mainWindow()) {
+            act();
+        }
     }
 
   private slots:
-    // Thousands of random events leave the invariants whole.
+    // Thousands of random events leave the invariants whole, and reach every
+    // phase of the game.
     void randomPlay() {
-        const unsigned seed = qEnvironmentVariableIsSet("MNEVOLA_MONKEY_SEED")
-                                  ? qEnvironmentVariableIntValue("MNEVOLA_MONKEY_SEED")
-                                  : 20261211u;
-        const int events = qEnvironmentVariableIsSet("MNEVOLA_MONKEY_EVENTS")
-                               ? qEnvironmentVariableIntValue("MNEVOLA_MONKEY_EVENTS")
-                               : 3000;
-        qInfo("monkey seed %u, %d events", seed, events);
+        seed = qEnvironmentVariableIsSet("MNEVOLA_MONKEY_SEED")
+                   ? static_cast<unsigned>(qEnvironmentVariableIntValue("MNEVOLA_MONKEY_SEED"))
+                   : 20261211u;
+        eventsLeft = qEnvironmentVariableIsSet("MNEVOLA_MONKEY_EVENTS")
+                         ? qEnvironmentVariableIntValue("MNEVOLA_MONKEY_EVENTS")
+                         : 3000;
+        qInfo("monkey seed %u, %d events", seed, eventsLeft);
         random.seed(seed);
-        eventsLeft = events;
-        GameFixture game;
-        MessageBoxWatcher boxes;
+        monkeyTicks = seed;
+        pastes = std::make_unique<PasteMaker>(random);
+        elsewhere = std::make_unique<QWidget>();
+        elsewhere->setObjectName(QStringLiteral("elsewhere"));
+        elsewhere->show();
+        qApp->installEventFilter(this);
         // A fast clock that acts inside waits too, at every depth.
         platform::setClockStandIn([this](int) {
-            if (below(2) == 0) {
+            ++waitsUnderWay;
+            if (waitsUnderWay <= kDeepestWait && below(3) == 0) {
                 act();
             }
+            --waitsUnderWay;
         });
-        while (eventsLeft > 0 && GameFixture::mainWindow()) {
-            act();
-            if (QTest::currentTestFailed()) {
-                platform::setClockStandIn(nullptr);
-                QFAIL(qPrintable(QStringLiteral("failed with seed %1").arg(seed)));
-            }
+        while (eventsLeft > 0) {
+            playOneGame();
         }
         platform::setClockStandIn(nullptr);
+        qApp->removeEventFilter(this);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        for (std::size_t phase = 0; phase < kPhaseNames.size(); ++phase) {
+            qInfo("%d events in %s", eventsIn[phase], kPhaseNames[phase]);
+            QVERIFY2(eventsIn[phase] > 0, qPrintable(QStringLiteral("%1 never reached, seed %2")
+                                                         .arg(QLatin1String(kPhaseNames[phase]))
+                                                         .arg(seed)));
+        }
     }
 };
 
