@@ -9,10 +9,10 @@
 //   folder exists (and would make one under /tmp, were none set, as on a bare
 //   console; a desktop session always sets it, and so does this test);
 // - SysV shared memory: Qt tries MIT-SHM with the X server; no file.
-// The font library may write its cache files when the system's font cache is
-// out of date (fontconfig decides that inside the first text drawn; the
-// program cannot keep it from it); that is let through inside
-// $XDG_CACHE_HOME/fontconfig only, which this test points at a fresh folder.
+// The font library writes its cache files when the system's font cache is
+// out of date (fontconfig decides that inside the first text drawn, and the
+// program cannot keep it from it): that is let through in fontconfig's cache
+// folders only, /var/cache/fontconfig (where root writes) and the user's.
 
 #include "support/VirtualDisplay.h"
 
@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -74,7 +75,7 @@ class NothingWrittenTest : public QObject {
     std::unique_ptr<VirtualDisplay> display;
     QProcess accessibilityBus;
     QString runtimeFolder;
-    QString fontCache;
+    QStringList fontCaches;
     QStringList reachable; // the sockets a connect may reach, as strace writes them
 
     QProcessEnvironment environment() const {
@@ -149,7 +150,10 @@ class NothingWrittenTest : public QObject {
     }
 
     bool inFontCache(const QString& call) const {
-        return firstPath(call).startsWith(fontCache + QLatin1Char('/'));
+        const QString path = firstPath(call);
+        return std::any_of(fontCaches.begin(), fontCaches.end(), [&path](const QString& folder) {
+            return path.startsWith(folder + QLatin1Char('/'));
+        });
     }
 
     // Why the call is a fault, or nothing when it is fine.
@@ -207,7 +211,9 @@ class NothingWrittenTest : public QObject {
         QVERIFY(QDir().mkpath(runtimeFolder));
         QFile::setPermissions(runtimeFolder,
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        fontCache = scratch.filePath(QStringLiteral("cache/fontconfig"));
+        fontCaches << QStringLiteral("/var/cache/fontconfig")
+                   << scratch.filePath(QStringLiteral("cache/fontconfig"))
+                   << QDir::homePath() + QStringLiteral("/.fontconfig");
         const QString accessibilityAddress = startAccessibilityBus();
         QVERIFY2(!accessibilityAddress.isEmpty(), "the accessibility bus did not start");
         reachable << displaySockets(display->name())
