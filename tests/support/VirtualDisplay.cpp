@@ -12,10 +12,12 @@ VirtualDisplay::~VirtualDisplay() {
 
 bool VirtualDisplay::start(const QStringList& transport, const QString& host) {
     // -displayfd 1: the number comes on the server's standard output.
+    // -noreset: by default the server resets whenever its last client leaves,
+    // and refuses whoever connects meanwhile.
     server_.start(QStringLiteral("Xvfb"),
                   QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1280x800x24")} +
+                              QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1280x800x24")} +
                       transport);
     while (server_.state() != QProcess::NotRunning && !server_.canReadLine()) {
         server_.waitForReadyRead(20000);
