@@ -32,12 +32,15 @@ def start_x_server():
 
     Xvfb picks the display number itself and reports it once it accepts
     connections, so no other server can race for the number. Some sandboxes
-    refuse the local socket; a server on loopback TCP is tried then."""
+    refuse the local socket; a server on loopback TCP is tried then. By
+    default the server resets whenever its last client leaves (the check
+    below, the bus launcher) and refuses whoever connects meanwhile: it must
+    not."""
     log = tempfile.TemporaryFile()
     for transport in (["-nolisten", "tcp"], ["-listen", "tcp"]):
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-ac", "-screen", "0", SCREEN, *transport],
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-ac", "-screen", "0", SCREEN, *transport],
             pass_fds=[write_end], stdout=log, stderr=log)
         os.close(write_end)
         with os.fdopen(read_end) as reported:
