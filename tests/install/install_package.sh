@@ -84,8 +84,9 @@ owners() {
 }
 
 # A private X server: it picks a free display and reports its number once it
-# takes connections.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>"$work/xvfb.log" &
+# takes connections. It must not reset when a client leaves, which would
+# refuse whoever connects meanwhile.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
