@@ -28,20 +28,6 @@
 
 namespace {
 
-std::uint32_t monkeyTicks = 0;
-
-} // namespace
-
-// The game reseeds its generator from the tick count at every round start, so
-// a replayed seed needs a tick count that replays too: this one counts the
-// reads. It stands in for the library's: the linker takes this definition
-// before it looks into the static library, whose TickCount.o then stays out.
-std::uint32_t platform::tickCount() {
-    return monkeyTicks += 7;
-}
-
-namespace {
-
 enum Phase { Rest, Digits, Question, Recall, FirstPause, SecondPause, NestedStart, ScoreBox };
 constexpr std::array kPhaseNames = {"at rest",        "the digits",      "the question",
                                     "the recall",     "the first pause", "the second pause",
@@ -307,7 +293,10 @@ class MonkeyTest : public QObject {
                          : 3000;
         qInfo("monkey seed %u, %d events", seed, eventsLeft);
         random.seed(seed);
-        monkeyTicks = seed;
+        // The game reseeds its generator from the tick count at every round
+        // start, so a replayed seed needs a tick count that replays too.
+        platform::setTickCountStandIn(
+            [ticks = std::uint32_t{seed}]() mutable { return ticks += 7; });
         pastes = std::make_unique<PasteMaker>(random);
         elsewhere = std::make_unique<QWidget>();
         elsewhere->setObjectName(QStringLiteral("elsewhere"));
@@ -325,6 +314,7 @@ class MonkeyTest : public QObject {
             playOneGame();
         }
         platform::setClockStandIn(nullptr);
+        platform::setTickCountStandIn(nullptr);
         qApp->removeEventFilter(this);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         for (std::size_t phase = 0; phase < kPhaseNames.size(); ++phase) {
