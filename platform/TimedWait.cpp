@@ -1,25 +1,54 @@
 #include "platform/TimedWait.h"
 
 #include "platform/EventLoops.h"
+#include "platform/RuntimeError.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
 
 namespace platform {
 
 namespace {
 
-// The kernel lets a sleep of t run over by up to t / 1000: a millisecond on
-// every digit's second, forty over a long round. The wait sleeps until this
-// much before its end, then the rest in one short sleep that overruns by
-// microseconds.
-constexpr qint64 kLastStretchMilliseconds = 10;
+// The end of a wait as the kernel's one-shot alarm on the monotonic clock,
+// which the event loop watches like any file. It goes off within microseconds
+// of its time: Qt's own timers round every sleep up to a whole millisecond,
+// and the kernel lets a long poll run over by a thousandth of its length, a
+// millisecond or two on every digit's second, forty over a long round.
+class Alarm {
+  public:
+    explicit Alarm(int milliseconds)
+        : descriptor_(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK)) {
+        if (descriptor_ < 0) {
+            runtimeError(errno, "无法建立定时器");
+        }
+        constexpr long kNanosecondsPerSecond = 1'000'000'000;
+        itimerspec due{};
+        clock_gettime(CLOCK_MONOTONIC, &due.it_value);
+        due.it_value.tv_sec += milliseconds / 1000;
+        due.it_value.tv_nsec += (milliseconds % 1000) * 1'000'000L;
+        if (due.it_value.tv_nsec >= kNanosecondsPerSecond) {
+            ++due.it_value.tv_sec;
+            due.it_value.tv_nsec -= kNanosecondsPerSecond;
+        }
+        timerfd_settime(descriptor_, TFD_TIMER_ABSTIME, &due, nullptr);
+    }
+    ~Alarm() { close(descriptor_); }
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
 
-qint64 nextSleep(qint64 left) {
-    return left > 2 * kLastStretchMilliseconds ? left - kLastStretchMilliseconds : left;
-}
+    int descriptor() const { return descriptor_; }
+
+  private:
+    int descriptor_;
+};
 
 ClockStandIn& clockStandIn() {
     static ClockStandIn standIn;
@@ -46,20 +75,15 @@ void waitWithEvents(int milliseconds) {
     // starts, so it is on screen for the whole wait: a repaint that came late
     // inside the wait would shorten this digit and lengthen the one before.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    QElapsedTimer clock;
-    clock.start();
+    const Alarm alarm(milliseconds);
     QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    // A coarse timer may fire up to 5% early; a precise one is due to the
-    // millisecond, and the clock below is the judge either way.
-    deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    for (qint64 left = milliseconds; left > 0 && !quitRequested();
-         left = milliseconds - clock.elapsed()) {
-        deadline.start(static_cast<int>(nextSleep(left)));
-        runNestedLoop(loop);
-    }
+    // The alarm stays due once it has gone off; one call is all it takes.
+    QSocketNotifier due(alarm.descriptor(), QSocketNotifier::Read);
+    QObject::connect(&due, &QSocketNotifier::activated, &loop, [&due, &loop] {
+        due.setEnabled(false);
+        loop.quit();
+    });
+    runNestedLoop(loop);
 }
 
 } // namespace platform
