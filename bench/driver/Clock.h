@@ -15,3 +15,12 @@ inline TimePoint after(TimePoint from, double milliseconds) {
     return from + std::chrono::duration_cast<Clock::duration>(
                       std::chrono::duration<double, std::milli>(milliseconds));
 }
+
+// A measured stretch of time: from an input, a start or an onset to what
+// answered it.
+struct Span {
+    TimePoint from;
+    TimePoint to;
+
+    double milliseconds() const { return millisecondsBetween(from, to); }
+};

@@ -20,16 +20,31 @@ std::string described(const Spread& spread, int decimals) {
 
 using Cells = std::array<std::string, 5>;
 
+const char* verdictText(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Met:
+        return ": met";
+    case Verdict::Missed:
+        return ": MISSED";
+    case Verdict::NotJudged:
+        break;
+    }
+    return ": not judged";
+}
+
 Cells cellsOf(const ResultRow& row) {
-    Cells cells{row.metric, described(row.mnevola, row.decimals), "-", "-", "-"};
+    Cells cells{row.metric, "-", "-", "-", "-"};
+    if (row.mnevola) {
+        cells[1] = described(*row.mnevola, row.decimals);
+    }
     if (row.baseline) {
         cells[2] = row.baselineName + " " + described(*row.baseline, row.decimals);
-        if (row.baseline->median != 0) {
-            cells[3] = fixed(row.mnevola.median / row.baseline->median, 3);
-        }
+    }
+    if (row.mnevola && row.baseline && row.baseline->median != 0) {
+        cells[3] = fixed(row.mnevola->median / row.baseline->median, 3);
     }
     if (!row.target.empty()) {
-        cells[4] = row.target + (row.met ? ": met" : ": MISSED");
+        cells[4] = row.target + verdictText(row.verdict);
     }
     return cells;
 }
@@ -74,7 +89,7 @@ void ResultTable::print() const {
 std::vector<std::string> ResultTable::missed() const {
     std::vector<std::string> missed;
     for (const ResultRow& row : rows_) {
-        if (!row.met) {
+        if (row.verdict == Verdict::Missed) {
             missed.push_back(row.metric);
         }
     }

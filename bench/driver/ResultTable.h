@@ -9,22 +9,25 @@
 #include <string>
 #include <vector>
 
+// What a row's figures say of its target; a figure without runs says nothing.
+enum class Verdict { Met, Missed, NotJudged };
+
 struct ResultRow {
     std::string metric;
-    Spread mnevola;
+    std::optional<Spread> mnevola;
     std::optional<Spread> baseline;
     std::string baselineName;
     int decimals = 1;
     // Empty for a row that only sets a figure beside its floor.
     std::string target;
-    bool met = true;
+    Verdict verdict = Verdict::NotJudged;
 };
 
 class ResultTable {
   public:
     void add(ResultRow row);
     void print() const;
-    // The targets that the figures miss.
+    // The metrics whose targets the figures miss.
     std::vector<std::string> missed() const;
 
   private:

@@ -49,45 +49,42 @@ RoundDisplay followDisplay(GameSession& game, int digits, TimePoint since) {
     return round;
 }
 
-double latency(GameSession& game, TimePoint input, const char* awaited) {
-    return millisecondsBetween(input, game.labelRepaint(input, kPromptRepaint, awaited));
+Span latency(GameSession& game, TimePoint input, const char* awaited) {
+    return {input, game.labelRepaint(input, kPromptRepaint, awaited)};
 }
 
 // Answers the question and recalls the digits; returns the moment the label
 // said the round was won.
 TimePoint answerRound(GameSession& game, const RoundSheet& sheet, Climb& climb) {
     climb.keyLatencies.push_back(latency(game, game.typeDigit(sheet.answer), "the recall prompt"));
-    TimePoint shown{};
     for (auto digit = sheet.digits.rbegin(); digit != sheet.digits.rend(); ++digit) {
-        const TimePoint typed = game.typeDigit(*digit);
-        shown = game.labelRepaint(typed, kPromptRepaint, "a recalled digit's verdict");
-        climb.keyLatencies.push_back(millisecondsBetween(typed, shown));
+        climb.keyLatencies.push_back(
+            latency(game, game.typeDigit(*digit), "a recalled digit's verdict"));
     }
-    return shown;
+    return climb.keyLatencies.back().to;
 }
 
 } // namespace
 
-std::vector<double> digitOverruns(const RoundDisplay& round) {
-    std::vector<double> overruns;
+std::vector<Span> digitIntervals(const RoundDisplay& round) {
+    std::vector<Span> intervals;
     const auto& onsets = round.digitOnsets;
     for (std::size_t index = 0; index < onsets.size(); ++index) {
         const std::optional<TimePoint> next =
             index + 1 < onsets.size() ? onsets[index + 1] : round.questionOnset;
         if (onsets[index] && next) {
-            overruns.push_back(millisecondsBetween(*onsets[index], *next) - kDigitMilliseconds);
+            intervals.push_back({*onsets[index], *next});
         }
     }
-    return overruns;
+    return intervals;
 }
 
-std::optional<double> displayDrift(const RoundDisplay& round) {
+std::optional<Span> displaySpan(const RoundDisplay& round) {
     const auto& onsets = round.digitOnsets;
     if (!onsets.back()) {
         return std::nullopt;
     }
-    const double expected = static_cast<double>(onsets.size() - 1) * kDigitMilliseconds;
-    return millisecondsBetween(*onsets.front(), *onsets.back()) - expected;
+    return Span{*onsets.front(), *onsets.back()};
 }
 
 CostedRound costedRound(GameSession& game) {
@@ -98,8 +95,9 @@ CostedRound costedRound(GameSession& game) {
     costed.display = followDisplay(game, kFirstRoundDigits, game.clickStart());
     game.screen().idleUntil(after(costed.display.questionOnset, kAfterQuestion));
     const auto cpuUsed = game.process().cpuTime() - cpuBefore;
-    const double wall = millisecondsBetween(from, Clock::now());
-    costed.cpuPercent = 100 * std::chrono::duration<double, std::milli>(cpuUsed).count() / wall;
+    costed.measured = {from, Clock::now()};
+    costed.cpuPercent = 100 * std::chrono::duration<double, std::milli>(cpuUsed).count() /
+                        costed.measured.milliseconds();
     return costed;
 }
 
@@ -110,7 +108,7 @@ ClickLatencies clickLatencies(GameSession& game, int clicks) {
         game.screen().idleUntil(after(onset, kClickAfterOnset));
         const TimePoint clicked = game.clickStart();
         if (const auto repainted = game.labelRepainted(clicked, kClickRepaint)) {
-            measured.milliseconds.push_back(millisecondsBetween(clicked, *repainted));
+            measured.latencies.push_back({clicked, *repainted});
             onset = *repainted;
         } else {
             ++measured.unchanged;

@@ -5,9 +5,8 @@
 
 #include "driver/GameSession.h"
 
-#include <vector>
-
 #include <optional>
+#include <vector>
 
 // One round's display as the screen showed it. A digit equal to the one
 // before it changes nothing on screen, so its onset cannot be seen.
@@ -16,16 +15,16 @@ struct RoundDisplay {
     TimePoint questionOnset;
 };
 
-// How long each digit stayed on screen, over 1000 ms: onset to onset, and
-// the last digit to the question, wherever both ends were seen.
-std::vector<double> digitOverruns(const RoundDisplay& round);
+// How long each digit stayed on screen: onset to onset, and the last digit
+// to the question, wherever both ends were seen.
+std::vector<Span> digitIntervals(const RoundDisplay& round);
 
-// The last digit's onset against 1000 ms per digit after the first's, when
-// the last digit's onset was seen.
-std::optional<double> displayDrift(const RoundDisplay& round);
+// The first digit's onset to the last's, when the last digit's was seen.
+std::optional<Span> displaySpan(const RoundDisplay& round);
 
 struct CostedRound {
     double cpuPercent = 0;
+    Span measured;
     RoundDisplay display;
 };
 
@@ -35,7 +34,7 @@ struct CostedRound {
 CostedRound costedRound(GameSession& game);
 
 struct ClickLatencies {
-    std::vector<double> milliseconds;
+    std::vector<Span> latencies;
     // Clicks whose new first digit was the one on show: nothing to repaint.
     int unchanged = 0;
 };
@@ -45,7 +44,7 @@ struct ClickLatencies {
 ClickLatencies clickLatencies(GameSession& game, int clicks);
 
 struct Climb {
-    std::vector<double> keyLatencies;
+    std::vector<Span> keyLatencies;
     std::vector<RoundDisplay> rounds;
 };
 

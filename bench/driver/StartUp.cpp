@@ -12,15 +12,14 @@ constexpr double kIdle = 1000;
 
 } // namespace
 
-double startUpMilliseconds(XSession& screen, const std::string& program,
-                           const std::string& logPath) {
+Span startUp(XSession& screen, const std::string& program, const std::string& logPath) {
     const TimePoint started = Clock::now();
     const ChildProcess process(program, false, logPath);
     const auto shown = screen.windowPainted(started, after(started, kStartUpLimit));
     if (!shown) {
         throw std::runtime_error(program + " showed no window");
     }
-    return millisecondsBetween(started, shown->at);
+    return {started, shown->at};
 }
 
 double idlePeakMebibytes(XSession& screen, const std::string& program, bool isGame,

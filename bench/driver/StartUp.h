@@ -6,9 +6,8 @@
 
 #include <string>
 
-// From just before exec to the first window mapped and drawn to, in ms.
-double startUpMilliseconds(XSession& screen, const std::string& program,
-                           const std::string& logPath);
+// From just before exec to the first window mapped and drawn to.
+Span startUp(XSession& screen, const std::string& program, const std::string& logPath);
 
 // The peak resident set, in MiB, of a program that has started and then sat
 // idle for a second. The game counts as started once its main window is up.

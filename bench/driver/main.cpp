@@ -6,6 +6,7 @@
 #include "driver/GameSession.h"
 #include "driver/ResultTable.h"
 #include "driver/RoundMeasures.h"
+#include "driver/StallWatch.h"
 #include "driver/StartUp.h"
 
 #include <sched.h>
@@ -29,6 +30,8 @@ struct Plan {
 
 constexpr Plan kFullPlan{25, 5, 7, 20, 20, 3, true};
 constexpr Plan kQuickPlan{3, 1, 1, 3, 7, 0, false};
+constexpr double kDigitMilliseconds = 1000;
+constexpr std::size_t kLongRound = 20;
 
 struct Programs {
     std::string xlibWindow;
@@ -61,47 +64,106 @@ void readEventsPromptly() {
     }
 }
 
-// What one design of the wait showed over all its rounds.
-struct WaitFigures {
+// What one design of the wait showed, as measured.
+struct Observed {
+    std::vector<CostedRound> costedRounds;
+    std::vector<RoundDisplay> rounds;
+    std::vector<Span> keyLatencies;
+    std::vector<Span> clickLatencies;
+};
+
+// The figures of the table, from what was measured while the machine ran.
+class Figures {
+  public:
+    explicit Figures(const StallWatch& stalls) : stalls_(stalls) {}
+
     std::vector<double> cpuPercent;
     std::vector<double> medianOverrun;
     std::vector<double> shortestOverrun;
     std::vector<double> longestOverrun;
-    std::vector<double> drift20;
+    std::vector<double> longRoundDrift;
     std::vector<double> keyLatency;
     std::vector<double> clickLatency;
 
+    void add(const Observed& observed) {
+        for (const CostedRound& costed : observed.costedRounds) {
+            if (kept(costed.measured)) {
+                cpuPercent.push_back(costed.cpuPercent);
+            }
+        }
+        for (const RoundDisplay& round : observed.rounds) {
+            addRound(round);
+        }
+        addLatencies(observed.keyLatencies, keyLatency);
+        addLatencies(observed.clickLatencies, clickLatency);
+    }
+
+    std::vector<double> keptMilliseconds(const std::vector<Span>& spans) {
+        std::vector<double> milliseconds;
+        for (const Span& span : spans) {
+            if (kept(span)) {
+                milliseconds.push_back(span.milliseconds());
+            }
+        }
+        return milliseconds;
+    }
+
+    int setAside() const { return setAside_; }
+    int measured() const { return measured_; }
+
+  private:
+    bool kept(const Span& span) {
+        ++measured_;
+        if (stalls_.stalledDuring(span)) {
+            ++setAside_;
+            return false;
+        }
+        return true;
+    }
+
     void addRound(const RoundDisplay& round) {
-        const std::vector<double> overruns = digitOverruns(round);
-        medianOverrun.push_back(medianOf(overruns));
-        shortestOverrun.push_back(spreadOf(overruns).lowest);
-        longestOverrun.push_back(spreadOf(overruns).highest);
-        if (const std::optional<double> drift = displayDrift(round);
-            drift && round.digitOnsets.size() == 20) {
-            drift20.push_back(*drift);
+        std::vector<double> overruns;
+        for (const double interval : keptMilliseconds(digitIntervals(round))) {
+            overruns.push_back(interval - kDigitMilliseconds);
+        }
+        if (!overruns.empty()) {
+            const Spread spread = spreadOf(overruns);
+            medianOverrun.push_back(spread.median);
+            shortestOverrun.push_back(spread.lowest);
+            longestOverrun.push_back(spread.highest);
+        }
+        const std::optional<Span> whole = displaySpan(round);
+        if (round.digitOnsets.size() == kLongRound && whole && kept(*whole)) {
+            longRoundDrift.push_back(whole->milliseconds() - (kLongRound - 1) * kDigitMilliseconds);
         }
     }
+
+    void addLatencies(const std::vector<Span>& spans, std::vector<double>& into) {
+        const std::vector<double> milliseconds = keptMilliseconds(spans);
+        into.insert(into.end(), milliseconds.begin(), milliseconds.end());
+    }
+
+    const StallWatch& stalls_;
+    int setAside_ = 0;
+    int measured_ = 0;
 };
 
 void measureRounds(XSession& screen, const std::string& program, const Plan& plan,
-                   const Programs& programs, WaitFigures& figures) {
+                   const Programs& programs, Observed& observed) {
     GameSession game(screen, program, false, programs.log);
     for (int round = 0; round < plan.costedRounds; ++round) {
-        const CostedRound costed = costedRound(game);
-        figures.cpuPercent.push_back(costed.cpuPercent);
-        figures.addRound(costed.display);
+        observed.costedRounds.push_back(costedRound(game));
+        observed.rounds.push_back(observed.costedRounds.back().display);
     }
-    figures.clickLatency = clickLatencies(game, plan.clicks).milliseconds;
+    observed.clickLatencies = clickLatencies(game, plan.clicks).latencies;
 }
 
 void measureClimb(XSession& screen, const std::string& program, const Plan& plan,
-                  const Programs& programs, WaitFigures& figures) {
+                  const Programs& programs, Observed& observed) {
     GameSession game(screen, program, true, programs.log);
-    const Climb climbed = climb(game, plan.climbTo, plan.repeats);
-    figures.keyLatency = climbed.keyLatencies;
-    for (const RoundDisplay& round : climbed.rounds) {
-        figures.addRound(round);
-    }
+    Climb climbed = climb(game, plan.climbTo, plan.repeats);
+    observed.keyLatencies = std::move(climbed.keyLatencies);
+    observed.rounds.insert(observed.rounds.end(), climbed.rounds.begin(), climbed.rounds.end());
 }
 
 std::optional<Spread> spreadIfAny(const std::vector<double>& values) {
@@ -111,47 +173,63 @@ std::optional<Spread> spreadIfAny(const std::vector<double>& values) {
     return spreadOf(values);
 }
 
-ResultTable tableOf(const std::map<std::string, std::vector<double>>& startUp,
-                    const std::map<std::string, std::vector<double>>& memory,
-                    const WaitFigures& game, const WaitFigures& busyPoll) {
-    ResultTable table;
-    const Spread cpu = spreadOf(game.cpuPercent);
-    table.add({"CPU, 6-digit display + question (% of a core)", cpu, spreadOf(busyPoll.cpuPercent),
-               "busy poll", 2, "median <= 0.5", cpu.median <= 0.5});
-    const Spread median = spreadOf(game.medianOverrun);
-    table.add({"digit interval - 1000 ms, round's median (ms)", median,
-               spreadOf(busyPoll.medianOverrun), "busy poll", 1, "median <= +2",
-               median.median <= 2});
-    const Spread shortest = spreadOf(game.shortestOverrun);
-    table.add({"digit interval - 1000 ms, round's shortest (ms)", shortest,
-               spreadOf(busyPoll.shortestOverrun), "busy poll", 1, "none below 0",
-               shortest.lowest >= 0});
-    const Spread longest = spreadOf(game.longestOverrun);
-    table.add({"digit interval - 1000 ms, round's longest (ms)", longest,
-               spreadOf(busyPoll.longestOverrun), "busy poll", 1, "none above +15",
-               longest.highest <= 15});
-    if (!game.drift20.empty()) {
-        const Spread drift = spreadOf(game.drift20);
-        table.add({"20-digit round, last onset - first - 19000 (ms)", drift,
-                   spreadIfAny(busyPoll.drift20), "busy poll", 1, "all within +-40",
-                   drift.lowest >= -40 && drift.highest <= 40});
+Verdict verdict(const std::optional<Spread>& figure, bool (*met)(const Spread&)) {
+    if (!figure) {
+        return Verdict::NotJudged;
     }
-    const Spread start = spreadOf(startUp.at("game"));
-    const Spread qtStart = spreadOf(startUp.at("qt"));
+    return met(*figure) ? Verdict::Met : Verdict::Missed;
+}
+
+Verdict ratioVerdict(const std::optional<Spread>& figure, const std::optional<Spread>& floor,
+                     double limit) {
+    if (!figure || !floor) {
+        return Verdict::NotJudged;
+    }
+    return figure->median <= limit * floor->median ? Verdict::Met : Verdict::Missed;
+}
+
+ResultTable tableOf(const std::map<std::string, std::vector<double>>& startUp,
+                    const std::map<std::string, std::vector<double>>& memory, const Figures& game,
+                    const Figures& busyPoll) {
+    ResultTable table;
+    const auto cpu = spreadIfAny(game.cpuPercent);
+    table.add({"CPU, 6-digit display + question (% of a core)", cpu,
+               spreadIfAny(busyPoll.cpuPercent), "busy poll", 2, "median <= 0.5",
+               verdict(cpu, [](const Spread& s) { return s.median <= 0.5; })});
+    const auto median = spreadIfAny(game.medianOverrun);
+    table.add({"digit interval - 1000 ms, round's median (ms)", median,
+               spreadIfAny(busyPoll.medianOverrun), "busy poll", 1, "median <= +2",
+               verdict(median, [](const Spread& s) { return s.median <= 2; })});
+    const auto shortest = spreadIfAny(game.shortestOverrun);
+    table.add({"digit interval - 1000 ms, round's shortest (ms)", shortest,
+               spreadIfAny(busyPoll.shortestOverrun), "busy poll", 1, "none below 0",
+               verdict(shortest, [](const Spread& s) { return s.lowest >= 0; })});
+    const auto longest = spreadIfAny(game.longestOverrun);
+    table.add({"digit interval - 1000 ms, round's longest (ms)", longest,
+               spreadIfAny(busyPoll.longestOverrun), "busy poll", 1, "none above +15",
+               verdict(longest, [](const Spread& s) { return s.highest <= 15; })});
+    const auto drift = spreadIfAny(game.longRoundDrift);
+    table.add({"20-digit round, last onset - first - 19000 (ms)", drift,
+               spreadIfAny(busyPoll.longRoundDrift), "busy poll", 1, "all within +-40",
+               verdict(drift, [](const Spread& s) { return s.lowest >= -40 && s.highest <= 40; })});
+    const auto start = spreadIfAny(startUp.at("game"));
+    const auto qtStart = spreadIfAny(startUp.at("qt"));
     table.add({"start-up, exec to first window painted (ms)", start, qtStart, "Qt label", 1,
-               "ratio <= 1.25", start.median <= 1.25 * qtStart.median});
-    table.add({"start-up beside the bare X floor (ms)", start, spreadOf(startUp.at("xlib")),
-               "Xlib window", 1, "", true});
-    const Spread peak = spreadOf(memory.at("game"));
-    const Spread qtPeak = spreadOf(memory.at("qt"));
+               "ratio <= 1.25", ratioVerdict(start, qtStart, 1.25)});
+    table.add({"start-up beside the bare X floor (ms)", start, spreadIfAny(startUp.at("xlib")),
+               "Xlib window", 1, "", Verdict::NotJudged});
+    const auto peak = spreadIfAny(memory.at("game"));
+    const auto qtPeak = spreadIfAny(memory.at("qt"));
     table.add({"peak RSS, idle after start-up (MiB)", peak, qtPeak, "Qt label", 1, "ratio <= 1.2",
-               peak.median <= 1.2 * qtPeak.median});
-    const Spread key = spreadOf(game.keyLatency);
+               ratioVerdict(peak, qtPeak, 1.2)});
+    const auto key = spreadIfAny(game.keyLatency);
     table.add({"key in answer box -> label repaint (ms)", key, spreadIfAny(busyPoll.keyLatency),
-               "busy poll", 2, "median <= 5", key.median <= 5});
-    const Spread click = spreadOf(game.clickLatency);
+               "busy poll", 2, "median <= 5",
+               verdict(key, [](const Spread& s) { return s.median <= 5; })});
+    const auto click = spreadIfAny(game.clickLatency);
     table.add({"click on start during a wait -> label repaint (ms)", click,
-               spreadOf(busyPoll.clickLatency), "busy poll", 2, "median <= 5", click.median <= 5});
+               spreadIfAny(busyPoll.clickLatency), "busy poll", 2, "median <= 5",
+               verdict(click, [](const Spread& s) { return s.median <= 5; })});
     return table;
 }
 
@@ -164,7 +242,8 @@ int main(int argc, char** argv) {
     readEventsPromptly();
     try {
         XSession screen;
-        std::map<std::string, std::vector<double>> startUp;
+        const StallWatch stalls;
+        std::map<std::string, std::vector<Span>> startUps;
         std::map<std::string, std::vector<double>> memory;
         const std::vector<std::pair<std::string, std::string>> starters{
             {"xlib", programs.xlibWindow}, {"qt", programs.qtLabel}, {"game", programs.game}};
@@ -172,9 +251,9 @@ int main(int argc, char** argv) {
         // One start each first, so that every program starts from warm caches.
         for (int start = -1; start < plan.starts; ++start) {
             for (const auto& [name, program] : starters) {
-                const double milliseconds = startUpMilliseconds(screen, program, programs.log);
+                const Span span = startUp(screen, program, programs.log);
                 if (start >= 0) {
-                    startUp[name].push_back(milliseconds);
+                    startUps[name].push_back(span);
                 }
             }
         }
@@ -184,8 +263,8 @@ int main(int argc, char** argv) {
                 idlePeakMebibytes(screen, programs.qtLabel, false, programs.log));
             memory["game"].push_back(idlePeakMebibytes(screen, programs.game, true, programs.log));
         }
-        WaitFigures game;
-        WaitFigures busyPoll;
+        Observed game;
+        Observed busyPoll;
         say("rounds: processor time, digit timing and clicks, the game and the busy poll");
         measureRounds(screen, programs.game, plan, programs, game);
         measureRounds(screen, programs.busyPollGame, plan, programs, busyPoll);
@@ -195,14 +274,33 @@ int main(int argc, char** argv) {
             say("scripted player: the busy poll up to " + std::to_string(plan.climbTo) + " digits");
             measureClimb(screen, programs.busyPollGame, plan, programs, busyPoll);
         }
-        const ResultTable table = tableOf(startUp, memory, game, busyPoll);
+        Figures gameFigures(stalls);
+        gameFigures.add(game);
+        Figures busyPollFigures(stalls);
+        busyPollFigures.add(busyPoll);
+        std::map<std::string, std::vector<double>> startUpFigures;
+        for (const auto& [name, spans] : startUps) {
+            startUpFigures[name] = gameFigures.keptMilliseconds(spans);
+        }
+        const ResultTable table = tableOf(startUpFigures, memory, gameFigures, busyPollFigures);
         std::cout << "Each figure: median (lowest..highest) over n runs.\n\n";
         table.print();
-        const std::vector<std::string> missed = table.missed();
+        const std::vector<double> stallLengths = stalls.stallMilliseconds();
+        std::cout << "\nThe machine itself stalled " << stallLengths.size()
+                  << " times (a 5 ms sleep "
+                  << "woke more than 3 ms late)";
+        if (!stallLengths.empty()) {
+            std::cout << ", the longest " << spreadOf(stallLengths).highest << " ms; the "
+                      << gameFigures.setAside() + busyPollFigures.setAside() << " of "
+                      << gameFigures.measured() + busyPollFigures.measured()
+                      << " measured spans that a stall fell in are left out";
+        }
+        std::cout << ".\n";
         if (quick) {
-            std::cout << "\nA quick run: its figures are too few to judge the targets by.\n";
+            std::cout << "A quick run: its figures are too few to judge the targets by.\n";
             return 0;
         }
+        const std::vector<std::string> missed = table.missed();
         for (const std::string& metric : missed) {
             std::cout << "Missed: " << metric << "\n";
         }
