@@ -12,6 +12,7 @@
 #include <sched.h>
 
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <string_view>
@@ -290,7 +291,8 @@ int main(int argc, char** argv) {
                   << " times (a 5 ms sleep "
                   << "woke more than 3 ms late)";
         if (!stallLengths.empty()) {
-            std::cout << ", the longest " << spreadOf(stallLengths).highest << " ms; the "
+            std::cout << ", the longest " << std::fixed << std::setprecision(1)
+                      << spreadOf(stallLengths).highest << " ms; the "
                       << gameFigures.setAside() + busyPollFigures.setAside() << " of "
                       << gameFigures.measured() + busyPollFigures.measured()
                       << " measured spans that a stall fell in are left out";
