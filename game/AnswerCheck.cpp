@@ -1,5 +1,6 @@
 #include "game/AnswerCheck.h"
 
+#include "game/DisplaySizes.h"
 #include "game/GameState.h"
 #include "game/RoundStart.h"
 #include "game/ScoreReport.h"
@@ -9,7 +10,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kTextPoints = 48;
 constexpr int kPauseMilliseconds = 2000;
 
 // The two messages between rounds. Returns false when the main window was

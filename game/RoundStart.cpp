@@ -1,5 +1,6 @@
 #include "game/RoundStart.h"
 
+#include "game/DisplaySizes.h"
 #include "game/GameState.h"
 #include "platform/Services.h"
 
@@ -9,8 +10,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kDigitPoints = 72;
-constexpr int kTextPoints = 48;
 constexpr int kDigitMilliseconds = 1000;
 
 void drawSequence() {

@@ -1,6 +1,7 @@
 #include "platform/Gb2312.h"
 
 #include "platform/RuntimeError.h"
+#include "platform/Utf8.h"
 
 #include <array>
 #include <cerrno>
@@ -9,10 +10,6 @@
 namespace platform {
 
 namespace {
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
 
 // The byte range the second byte of a sequence must fall in: narrower than
 // 80..BF after some lead bytes, so that overlong forms, surrogates and code
@@ -67,7 +64,7 @@ std::size_t characterLength(std::string_view text) {
         return 0;
     }
     for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuation(static_cast<unsigned char>(text[i]))) {
+        if (!isUtf8Continuation(text[i])) {
             return 0;
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/AnswerRules.h"
 
 #include "platform/Gb2312.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,13 +11,9 @@ namespace ui {
 
 namespace {
 
-bool isContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 // Whether a cut at `position` falls between two characters of the text.
 bool isBoundary(std::string_view text, std::size_t position) {
-    return position == text.size() || !isContinuation(text[position]);
+    return position == text.size() || !platform::isUtf8Continuation(text[position]);
 }
 
 std::size_t commonPrefix(std::string_view a, std::string_view b) {
@@ -40,7 +37,7 @@ std::size_t commonSuffix(std::string_view a, std::string_view b, std::size_t lim
 }
 
 void dropLastCharacter(std::string& text) {
-    while (text.size() > 1 && isContinuation(text.back())) {
+    while (text.size() > 1 && platform::isUtf8Continuation(text.back())) {
         text.pop_back();
     }
     text.pop_back();
