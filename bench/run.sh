@@ -56,7 +56,7 @@ fi
 : >build-bench/programs.log
 mkdir -m 700 "$work/runtime"
 # The programs see the same plain environment whatever the caller's session:
-# the C locale in UTF-8, and only the session bus that D-Bus starts itself for
-# the private server (no accessibility bus on it).
+# the C locale in UTF-8, and a session bus of their own, as on a desktop, with
+# no accessibility bus on it.
 env -i PATH="$PATH" HOME="$HOME" LANG=C.UTF-8 DISPLAY="$display" \
-    XDG_RUNTIME_DIR="$work/runtime" build-bench/mnevola_bench "$@"
+    XDG_RUNTIME_DIR="$work/runtime" dbus-run-session -- build-bench/mnevola_bench "$@"
