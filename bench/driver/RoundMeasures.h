@@ -33,15 +33,10 @@ struct CostedRound {
 // as a share of one core.
 CostedRound costedRound(GameSession& game);
 
-struct ClickLatencies {
-    std::vector<Span> latencies;
-    // Clicks whose new first digit was the one on show: nothing to repaint.
-    int unchanged = 0;
-};
-
 // Clicks the start button during the display's waits, each click shortly
-// after a digit appeared, and times the label's repaint.
-ClickLatencies clickLatencies(GameSession& game, int clicks);
+// after a digit appeared, and times the label's repaint. A click whose new
+// first digit is the one on show has nothing to repaint and is not timed.
+std::vector<Span> clickLatencies(GameSession& game, int clicks);
 
 struct Climb {
     std::vector<Span> keyLatencies;

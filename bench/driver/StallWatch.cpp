@@ -3,7 +3,7 @@
 #include <pthread.h>
 #include <sched.h>
 
-#include <ctime>
+#include <algorithm>
 
 namespace {
 

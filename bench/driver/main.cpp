@@ -30,7 +30,7 @@ struct Plan {
 };
 
 constexpr Plan kFullPlan{25, 5, 7, 20, 20, 3, true};
-constexpr Plan kQuickPlan{3, 1, 1, 3, 7, 0, false};
+constexpr Plan kQuickPlan{3, 1, 1, 5, 7, 0, false};
 constexpr double kDigitMilliseconds = 1000;
 constexpr std::size_t kLongRound = 20;
 
@@ -156,7 +156,7 @@ void measureRounds(XSession& screen, const std::string& program, const Plan& pla
         observed.costedRounds.push_back(costedRound(game));
         observed.rounds.push_back(observed.costedRounds.back().display);
     }
-    observed.clickLatencies = clickLatencies(game, plan.clicks).latencies;
+    observed.clickLatencies = clickLatencies(game, plan.clicks);
 }
 
 void measureClimb(XSession& screen, const std::string& program, const Plan& plan,

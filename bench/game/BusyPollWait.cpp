@@ -1,7 +1,7 @@
 // The wait as it was first designed: it polls the tick counter between
 // rounds of dispatching and never sleeps, so one core stays busy for the
-// whole wait. The benchmark's baseline for the cost of a round; this
-// definition stands in for the library's own.
+// whole wait. The benchmark's baseline for the cost of a round, put in as
+// the clock stand-in that every wait of the game hands its time to.
 
 #include "platform/TickCount.h"
 #include "platform/TimedWait.h"
@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-namespace platform {
-
 namespace {
 
 void dispatchTwice() {
@@ -19,20 +17,21 @@ void dispatchTwice() {
     QCoreApplication::processEvents();
 }
 
-} // namespace
-
-void waitWithEvents(int milliseconds) {
-    if (milliseconds <= 0) {
-        return;
-    }
-    const std::uint32_t deadline = tickCount() + static_cast<std::uint32_t>(milliseconds);
+void pollUntilDue(int milliseconds) {
+    const std::uint32_t deadline = platform::tickCount() + static_cast<std::uint32_t>(milliseconds);
     for (;;) {
         dispatchTwice();
-        if (tickCount() > deadline) {
+        if (platform::tickCount() > deadline) {
             return;
         }
         dispatchTwice();
     }
 }
 
-} // namespace platform
+void installBusyPoll() {
+    platform::setClockStandIn(pollUntilDue);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installBusyPoll)
