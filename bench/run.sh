@@ -26,13 +26,14 @@ stop_server() {
 trap 'stop_server; rm -rf "$work"' EXIT
 
 # Xvfb picks a free display itself and reports its number once it accepts
-# connections. Some sandboxes refuse the local socket: loopback TCP then.
+# connections. Some sandboxes refuse the local socket: loopback TCP then. It
+# must not reset when the check below leaves: a reset refuses connections.
 display=""
 : >"$log"
 for transport in "-nolisten tcp" "-listen tcp"; do
     mkfifo "$work/reported"
     # shellcheck disable=SC2086
-    Xvfb -displayfd 3 -ac -screen 0 1280x800x24 $transport 3>"$work/reported" >>"$log" 2>&1 &
+    Xvfb -displayfd 3 -ac -noreset -screen 0 1280x800x24 $transport 3>"$work/reported" >>"$log" 2>&1 &
     server=$!
     number=""
     read -r -t 20 number <"$work/reported" || true
