@@ -25,28 +25,9 @@ stop_server() {
 }
 trap 'stop_server; rm -rf "$work"' EXIT
 
-# Xvfb picks a free display itself and reports its number once it accepts
-# connections. Some sandboxes refuse the local socket: loopback TCP then. It
-# must not reset when the check below leaves: a reset refuses connections.
-display=""
-: >"$log"
-for transport in "-nolisten tcp" "-listen tcp"; do
-    mkfifo "$work/reported"
-    # shellcheck disable=SC2086
-    Xvfb -displayfd 3 -ac -noreset -screen 0 1280x800x24 $transport 3>"$work/reported" >>"$log" 2>&1 &
-    server=$!
-    number=""
-    read -r -t 20 number <"$work/reported" || true
-    rm -f "$work/reported"
-    host=""
-    [[ "$transport" == "-listen tcp" ]] && host=127.0.0.1
-    if [[ -n "$number" ]] && DISPLAY="$host:$number" xdpyinfo >/dev/null 2>&1; then
-        display="$host:$number"
-        break
-    fi
-    stop_server
-done
-if [[ -z "$display" ]]; then
+# shellcheck source=tools/virtual-display.sh
+source tools/virtual-display.sh
+if ! start_virtual_display "$log"; then
     echo "bench: no X server could be started here; Xvfb said:" >&2
     cat "$log" >&2
     # The short run only shows that the benchmark works where it can run.

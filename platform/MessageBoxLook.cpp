@@ -2,8 +2,8 @@
 
 #include "platform/DisplayText.h"
 
-#include <QLabel>
 #include <QAbstractButton>
+#include <QLabel>
 
 namespace platform {
 

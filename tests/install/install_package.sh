@@ -83,19 +83,10 @@ owners() {
         done | sort -u
 }
 
-# A private X server: it picks a free display and reports its number once it
-# takes connections. It must not reset when a client leaves, which would
-# refuse whoever connects meanwhile.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb starts"
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
+# shellcheck source=tools/virtual-display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual-display.sh"
+start_virtual_display "$work/xvfb.log" || fail "Xvfb starts"
+export DISPLAY=$display
 
 # Started as the menu would: the entry's command, looked up in the PATH of a
 # fresh session, from outside any build tree.
