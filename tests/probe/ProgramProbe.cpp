@@ -20,6 +20,7 @@
 #include "platform/EventLoops.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
+#include "platform/XcbAtom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,12 +35,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace {
@@ -238,14 +236,6 @@ void clickStart() {
                       button->mapTo(main, button->rect().center()));
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 // A click on MainWindow's close box, as the window manager passes it on:
 // WM_DELETE_WINDOW. Events are then dispatched until the window is gone,
 // or a while, as the wait that the click came in would.
@@ -259,8 +249,8 @@ void clickCloseBox() {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(shownWindow("MainWindow")->winId());
-    message.type = atom(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.type = platform::internAtom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = platform::internAtom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     // No event mask: the server hands it to the window's own client.
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
