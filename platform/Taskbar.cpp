@@ -1,16 +1,14 @@
 #include "platform/Taskbar.h"
 
-#include "platform/XcbAtom.h"
+#include "platform/Xcb.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace platform {
 
 void excludeFromTaskbar(QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection) {
         return;
     }
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");

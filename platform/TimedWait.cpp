@@ -2,6 +2,7 @@
 
 #include "platform/EventLoops.h"
 #include "platform/RuntimeError.h"
+#include "platform/ScreenSync.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -71,10 +72,12 @@ void waitWithEvents(int milliseconds) {
         QCoreApplication::processEvents();
         return;
     }
-    // What the caller has just shown (a digit) is painted before the clock
-    // starts, so it is on screen for the whole wait: a repaint that came late
-    // inside the wait would shorten this digit and lengthen the one before.
+    // What the caller has just shown (a digit) is painted, and drawn by the
+    // window system, before the clock starts, so it is on screen for the
+    // whole wait: a repaint that came late inside the wait would shorten this
+    // digit and lengthen the one before.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    waitUntilDrawn();
     const Alarm alarm(milliseconds);
     QEventLoop loop;
     // The alarm stays due once it has gone off; one call is all it takes.

@@ -20,7 +20,7 @@
 #include "platform/EventLoops.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
-#include "platform/XcbAtom.h"
+#include "platform/Xcb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -240,11 +240,10 @@ void clickStart() {
 // WM_DELETE_WINDOW. Events are then dispatched until the window is gone,
 // or a while, as the wait that the click came in would.
 void clickCloseBox() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    xcb_connection_t* connection = platform::xcbConnection();
+    if (!connection) {
         giveUp("the close box needs the xcb platform");
     }
-    xcb_connection_t* connection = x11->connection();
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

@@ -1,10 +1,20 @@
-#include "platform/XcbAtom.h"
+#include "platform/Xcb.h"
+
+#include <QGuiApplication>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace platform {
+
+xcb_connection_t* xcbConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =

@@ -4,6 +4,9 @@
 
 namespace platform {
 
+// The program's connection to the X server; null on any other platform.
+xcb_connection_t* xcbConnection();
+
 // The X server's number for an atom's name (made if new); XCB_ATOM_NONE when
 // the server does not answer.
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
