@@ -1,5 +1,6 @@
 #include "driver/RoundMeasures.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,13 @@ constexpr double kIdleBeforeRound = 1000;
 constexpr double kAfterQuestion = 500;
 constexpr double kClickAfterOnset = 150;
 constexpr double kClickRepaint = 600;
+// A label change is seen within a few milliseconds of its due time: the game
+// wakes, shows the next digit, paints it and waits for the X server to draw
+// it. The first digit of a round comes from a click or a pause instead.
+constexpr double kChangeLead = 1;
+constexpr double kFirstChangeLead = 5;
+constexpr double kChangeTrail = 2;
+constexpr double kUnseenDrift = 2;
 
 // Each digit's repaint is looked for around its due time, a whole number of
 // seconds after the last onset seen; one that does not come in time is a
@@ -66,25 +74,31 @@ TimePoint answerRound(GameSession& game, const RoundSheet& sheet, Climb& climb) 
 
 } // namespace
 
-std::vector<Span> digitIntervals(const RoundDisplay& round) {
-    std::vector<Span> intervals;
-    const auto& onsets = round.digitOnsets;
-    for (std::size_t index = 0; index < onsets.size(); ++index) {
-        const std::optional<TimePoint> next =
-            index + 1 < onsets.size() ? onsets[index + 1] : round.questionOnset;
-        if (onsets[index] && next) {
-            intervals.push_back({*onsets[index], *next});
+std::vector<Span> changeMoments(const RoundDisplay& round) {
+    std::vector<std::optional<TimePoint>> changes = round.digitOnsets;
+    changes.push_back(round.questionOnset);
+    std::vector<Span> moments;
+    std::optional<TimePoint> anchor;
+    int secondsSinceAnchor = 0;
+    for (const std::optional<TimePoint>& onset : changes) {
+        ++secondsSinceAnchor;
+        const std::optional<TimePoint> due =
+            anchor ? std::optional(after(*anchor, secondsSinceAnchor * kDigitMilliseconds))
+                   : std::nullopt;
+        if (onset) {
+            const TimePoint from = due ? std::min(*due, *onset) : after(*onset, -kFirstChangeLead);
+            moments.push_back({after(from, -kChangeLead), after(*onset, kChangeTrail)});
+            anchor = onset;
+            secondsSinceAnchor = 0;
+        } else {
+            // A digit equal to the one before changed nothing on screen; it
+            // was due a little over a whole number of seconds after the last
+            // change seen.
+            moments.push_back({after(*due, -kChangeLead),
+                               after(*due, secondsSinceAnchor * kUnseenDrift + kChangeTrail)});
         }
     }
-    return intervals;
-}
-
-std::optional<Span> displaySpan(const RoundDisplay& round) {
-    const auto& onsets = round.digitOnsets;
-    if (!onsets.back()) {
-        return std::nullopt;
-    }
-    return Span{*onsets.front(), *onsets.back()};
+    return moments;
 }
 
 CostedRound costedRound(GameSession& game) {
@@ -96,8 +110,7 @@ CostedRound costedRound(GameSession& game) {
     game.screen().idleUntil(after(costed.display.questionOnset, kAfterQuestion));
     const auto cpuUsed = game.process().cpuTime() - cpuBefore;
     costed.measured = {from, Clock::now()};
-    costed.cpuPercent = 100 * std::chrono::duration<double, std::milli>(cpuUsed).count() /
-                        costed.measured.milliseconds();
+    costed.cpuMilliseconds = std::chrono::duration<double, std::milli>(cpuUsed).count();
     return costed;
 }
 

@@ -15,22 +15,21 @@ struct RoundDisplay {
     TimePoint questionOnset;
 };
 
-// How long each digit stayed on screen: onset to onset, and the last digit
-// to the question, wherever both ends were seen.
-std::vector<Span> digitIntervals(const RoundDisplay& round);
-
-// The first digit's onset to the last's, when the last digit's was seen.
-std::optional<Span> displaySpan(const RoundDisplay& round);
+// The moments of a round in which a stall of the machine itself would move
+// what the screen shows: each change of the label, from when it was due to
+// just after it was drawn, one for each digit and the last for the question.
+// In between the game sleeps, and the kernel's alarm goes off on time whether
+// or not the machine stalled meanwhile.
+std::vector<Span> changeMoments(const RoundDisplay& round);
 
 struct CostedRound {
-    double cpuPercent = 0;
+    double cpuMilliseconds = 0;
     Span measured;
     RoundDisplay display;
 };
 
 // Clicks the start button of an idle game of 6 digits and measures the
-// game's processor time from the click until just after the question is up,
-// as a share of one core.
+// game's processor time from the click until just after the question is up.
 CostedRound costedRound(GameSession& game);
 
 // Clicks the start button during the display's waits, each click shortly

@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr auto kTick = std::chrono::milliseconds(5);
-constexpr double kStallMilliseconds = 3;
+constexpr auto kTick = std::chrono::milliseconds(1);
+// An idle machine wakes such a thread within a tenth of a millisecond.
+constexpr double kStallMilliseconds = 0.5;
 
 void runOnCoreAtRealTime(int core) {
     cpu_set_t cores;
@@ -39,35 +40,48 @@ StallWatch::~StallWatch() {
 
 void StallWatch::watch(int core) {
     runOnCoreAtRealTime(core);
-    TimePoint due = Clock::now();
+    TimePoint lastWoke = Clock::now();
+    TimePoint due = lastWoke;
     while (!stopping_) {
         due += kTick;
         std::this_thread::sleep_until(due);
         const TimePoint woke = Clock::now();
         if (millisecondsBetween(due, woke) > kStallMilliseconds) {
             const std::lock_guard lock(mutex_);
-            stalls_.push_back({due - kTick, woke});
+            stalls_.push_back({lastWoke, woke});
         }
+        lastWoke = woke;
         // After a stall the watch starts afresh instead of catching up.
         due = std::max(due, woke - kTick);
     }
 }
 
 bool StallWatch::stalledDuring(const Span& span) const {
-    const std::lock_guard lock(mutex_);
-    for (const Span& stall : stalls_) {
-        if (stall.from < span.to && span.from < stall.to) {
-            return true;
-        }
-    }
-    return false;
+    return stalledMilliseconds(span) > 0;
 }
 
-std::vector<double> StallWatch::stallMilliseconds() const {
-    const std::lock_guard lock(mutex_);
-    std::vector<double> lengths;
-    for (const Span& stall : stalls_) {
-        lengths.push_back(stall.milliseconds());
+double StallWatch::stalledMilliseconds(const Span& span) const {
+    std::vector<Span> within;
+    for (const Span& stall : stalls()) {
+        if (stall.from < span.to && span.from < stall.to) {
+            within.push_back({std::max(stall.from, span.from), std::min(stall.to, span.to)});
+        }
     }
-    return lengths;
+    std::sort(within.begin(), within.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    double total = 0;
+    TimePoint covered = span.from;
+    for (const Span& stall : within) {
+        const TimePoint from = std::max(stall.from, covered);
+        if (stall.to > from) {
+            total += millisecondsBetween(from, stall.to);
+            covered = stall.to;
+        }
+    }
+    return total;
+}
+
+std::vector<Span> StallWatch::stalls() const {
+    const std::lock_guard lock(mutex_);
+    return stalls_;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The machine's own hiccups. A thread on each core sleeps 5 ms at a
-// time at real-time priority and notes every wake-up more than 3 ms late:
-// moments when the machine itself did not run (a virtual machine's host
-// busy elsewhere), whatever the programs under measurement did. Figures
+// The machine's own hiccups. A thread on each core sleeps 1 ms at a time at
+// real-time priority and notes every wake-up more than half a millisecond
+// late: moments when the machine itself did not run (a virtual machine's
+// host busy elsewhere), whatever the programs under measurement did. Figures
 // taken across such a moment are the host's, not the program's.
 
 #include "driver/Clock.h"
@@ -21,8 +21,11 @@ class StallWatch {
     StallWatch& operator=(const StallWatch&) = delete;
 
     bool stalledDuring(const Span& span) const;
-    // Every stall so far, how long each kept the machine away, in ms.
-    std::vector<double> stallMilliseconds() const;
+    // How much of `span` some core spent stalled, in ms (overlaps once).
+    double stalledMilliseconds(const Span& span) const;
+    // Every stall so far: from the watch's last wake-up before it to the
+    // first after it.
+    std::vector<Span> stalls() const;
 
   private:
     void watch(int core);

@@ -12,6 +12,7 @@
 #include <sched.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -29,10 +30,14 @@ struct Plan {
     bool climbBaseline;
 };
 
-constexpr Plan kFullPlan{25, 5, 7, 20, 20, 3, true};
+constexpr Plan kFullPlan{25, 5, 7, 20, 20, 6, true};
 constexpr Plan kQuickPlan{3, 1, 1, 5, 7, 0, false};
 constexpr double kDigitMilliseconds = 1000;
 constexpr std::size_t kLongRound = 20;
+// A long round's drift is taken when the machine stalled this long at most
+// while its label changed: stalls only lengthen the drift, so it then bounds
+// the game's own from above and from below within this much.
+constexpr double kDriftStallAllowance = 5;
 
 struct Programs {
     std::string xlibWindow;
@@ -41,13 +46,15 @@ struct Programs {
     std::string answerSheetGame;
     std::string busyPollGame;
     std::string log;
+    std::string timeline;
 };
 
 Programs programsBeside(const std::filesystem::path& driver) {
     const std::filesystem::path folder = driver.parent_path();
     return {folder / "xlib_window",         folder / "qt_label",
             folder / "mnevola" / "mnevola", folder / "mnevola_answer_sheet",
-            folder / "mnevola_busy_poll",   folder / "programs.log"};
+            folder / "mnevola_busy_poll",   folder / "programs.log",
+            folder / "timeline.csv"};
 }
 
 void say(std::string_view what) {
@@ -88,9 +95,7 @@ class Figures {
 
     void add(const Observed& observed) {
         for (const CostedRound& costed : observed.costedRounds) {
-            if (kept(costed.measured)) {
-                cpuPercent.push_back(costed.cpuPercent);
-            }
+            addCost(costed);
         }
         for (const RoundDisplay& round : observed.rounds) {
             addRound(round);
@@ -122,10 +127,31 @@ class Figures {
         return true;
     }
 
+    // The share of one core over the time the machine ran: a stall of the
+    // whole machine stops the game's clock of work as much as the wall's.
+    void addCost(const CostedRound& costed) {
+        const double ran =
+            costed.measured.milliseconds() - stalls_.stalledMilliseconds(costed.measured);
+        cpuPercent.push_back(100 * costed.cpuMilliseconds / ran);
+    }
+
+    // An interval counts when the machine ran through both its changes; a
+    // long round's drift when it ran through the first and the last and
+    // hardly stalled at the others.
     void addRound(const RoundDisplay& round) {
+        std::vector<std::optional<TimePoint>> changes = round.digitOnsets;
+        changes.push_back(round.questionOnset);
+        const std::vector<Span> moments = changeMoments(round);
+        std::vector<bool> steady;
+        for (const Span& moment : moments) {
+            steady.push_back(kept(moment));
+        }
         std::vector<double> overruns;
-        for (const double interval : keptMilliseconds(digitIntervals(round))) {
-            overruns.push_back(interval - kDigitMilliseconds);
+        for (std::size_t index = 0; index + 1 < changes.size(); ++index) {
+            if (changes[index] && changes[index + 1] && steady[index] && steady[index + 1]) {
+                overruns.push_back(millisecondsBetween(*changes[index], *changes[index + 1]) -
+                                   kDigitMilliseconds);
+            }
         }
         if (!overruns.empty()) {
             const Spread spread = spreadOf(overruns);
@@ -133,9 +159,18 @@ class Figures {
             shortestOverrun.push_back(spread.lowest);
             longestOverrun.push_back(spread.highest);
         }
-        const std::optional<Span> whole = displaySpan(round);
-        if (round.digitOnsets.size() == kLongRound && whole && kept(*whole)) {
-            longRoundDrift.push_back(whole->milliseconds() - (kLongRound - 1) * kDigitMilliseconds);
+        const std::size_t last = kLongRound - 1;
+        if (round.digitOnsets.size() != kLongRound || !round.digitOnsets[last]) {
+            return;
+        }
+        double stalled = 0;
+        for (std::size_t index = 0; index <= last; ++index) {
+            stalled += stalls_.stalledMilliseconds(moments[index]);
+        }
+        if (steady.front() && steady[last] && stalled <= kDriftStallAllowance) {
+            longRoundDrift.push_back(
+                millisecondsBetween(*round.digitOnsets.front(), *round.digitOnsets[last]) -
+                last * kDigitMilliseconds);
         }
     }
 
@@ -165,6 +200,34 @@ void measureClimb(XSession& screen, const std::string& program, const Plan& plan
     Climb climbed = climb(game, plan.climbTo, plan.repeats);
     observed.keyLatencies = std::move(climbed.keyLatencies);
     observed.rounds.insert(observed.rounds.end(), climbed.rounds.begin(), climbed.rounds.end());
+}
+
+// Every label change and every stall of the run, for whoever wants to see
+// what a figure came from; in ms on the monotonic clock, as the kernel's own
+// tracers stamp events (`perf sched record -k mono`).
+void writeTimeline(const std::string& path,
+                   const std::vector<std::pair<std::string, const Observed*>>& designs,
+                   const std::vector<Span>& stalls) {
+    std::ofstream timeline(path);
+    timeline << std::fixed << std::setprecision(3) << "what,program,round,change,from,to\n";
+    for (const auto& [name, observed] : designs) {
+        for (std::size_t round = 0; round < observed->rounds.size(); ++round) {
+            const RoundDisplay& display = observed->rounds[round];
+            for (std::size_t change = 0; change <= display.digitOnsets.size(); ++change) {
+                const std::optional<TimePoint> onset = change < display.digitOnsets.size()
+                                                           ? display.digitOnsets[change]
+                                                           : display.questionOnset;
+                if (onset) {
+                    timeline << "change," << name << ',' << round << ',' << change << ','
+                             << millisecondsBetween(TimePoint{}, *onset) << ",\n";
+                }
+            }
+        }
+    }
+    for (const Span& stall : stalls) {
+        timeline << "stall,,,," << millisecondsBetween(TimePoint{}, stall.from) << ','
+                 << millisecondsBetween(TimePoint{}, stall.to) << '\n';
+    }
 }
 
 std::optional<Spread> spreadIfAny(const std::vector<double>& values) {
@@ -244,6 +307,7 @@ int main(int argc, char** argv) {
     try {
         XSession screen;
         const StallWatch stalls;
+        const TimePoint origin = Clock::now();
         std::map<std::string, std::vector<Span>> startUps;
         std::map<std::string, std::vector<double>> memory;
         const std::vector<std::pair<std::string, std::string>> starters{
@@ -283,19 +347,27 @@ int main(int argc, char** argv) {
         for (const auto& [name, spans] : startUps) {
             startUpFigures[name] = gameFigures.keptMilliseconds(spans);
         }
+        writeTimeline(programs.timeline, {{"mnevola", &game}, {"busy poll", &busyPoll}},
+                      stalls.stalls());
         const ResultTable table = tableOf(startUpFigures, memory, gameFigures, busyPollFigures);
         std::cout << "Each figure: median (lowest..highest) over n runs.\n\n";
         table.print();
-        const std::vector<double> stallLengths = stalls.stallMilliseconds();
-        std::cout << "\nThe machine itself stalled " << stallLengths.size()
-                  << " times (a 5 ms sleep "
-                  << "woke more than 3 ms late)";
-        if (!stallLengths.empty()) {
-            std::cout << ", the longest " << std::fixed << std::setprecision(1)
-                      << spreadOf(stallLengths).highest << " ms; the "
+        const std::vector<Span> stallSpans = stalls.stalls();
+        std::cout << "\nThe machine itself stalled " << stallSpans.size()
+                  << " times (a 1 ms sleep woke more than 0.5 ms late)";
+        if (!stallSpans.empty()) {
+            std::vector<double> lengths;
+            for (const Span& stall : stallSpans) {
+                lengths.push_back(stall.milliseconds());
+            }
+            const Span run{origin, Clock::now()};
+            std::cout << std::fixed << std::setprecision(1) << ", the longest "
+                      << spreadOf(lengths).highest << " ms, "
+                      << 100 * stalls.stalledMilliseconds(run) / run.milliseconds()
+                      << " % of the run in all; the "
                       << gameFigures.setAside() + busyPollFigures.setAside() << " of "
                       << gameFigures.measured() + busyPollFigures.measured()
-                      << " measured spans that a stall fell in are left out";
+                      << " measured spans and label changes that a stall fell in are left out";
         }
         std::cout << ".\n";
         if (quick) {
