@@ -10,8 +10,13 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 tools/install-deps.sh
-cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-bench -j2 >/dev/null
+mkdir -p build-bench
+if ! { cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    cmake --build build-bench -j2; } >build-bench/build.log 2>&1; then
+    cat build-bench/build.log >&2
+    echo "bench: the build failed (build-bench/build.log)" >&2
+    exit 2
+fi
 
 log=build-bench/xvfb.log
 work=$(mktemp -d)

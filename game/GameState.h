@@ -1,7 +1,7 @@
 #pragma once
 
-// The one program-wide record of the game. Every routine of the game takes no
-// arguments and reads and writes these fields directly.
+// The one program-wide record of the game. The game's event routines take no
+// arguments and read and write these fields directly.
 
 #include "platform/Memory.h"
 

@@ -4,18 +4,27 @@
 #include "platform/Services.h"
 
 #include <array>
+#include <string_view>
 
 using namespace platform;
 
 namespace {
 
-// Highest band first; a failure in the first round has its own text.
-constexpr std::array<ScoreBand, 4> kScoreBands = {{
+// One verdict of the score table, for the digit counts from `fromDigits` up
+// to the next band.
+struct ScoreBand {
+    int fromDigits;
+    std::string_view suffix;
+};
+
+// Highest band first; the lowest takes every count below the others, and a
+// failure in the first round has its own text.
+constexpr std::array<ScoreBand, 3> kHigherBands = {{
     {16, "分\r\n超越人类！！！！"},
     {13, "分\r\n有大智慧！！！"},
     {10, "分\r\n有点聪明！！"},
-    {7, "分\r\n正常人类！"},
 }};
+constexpr std::string_view kLowestBand = "分\r\n正常人类！";
 
 constexpr std::string_view kFirstRoundText = "0分！！！\r\n认真答题啊！！";
 
@@ -25,12 +34,14 @@ std::string scoreText(int digitCount) {
     if (digitCount == 6) {
         return std::string(kFirstRoundText);
     }
-    for (const ScoreBand& band : kScoreBands) {
+    std::string_view suffix = kLowestBand;
+    for (const ScoreBand& band : kHigherBands) {
         if (digitCount >= band.fromDigits) {
-            return joinTexts("你的成绩是", numberToText(digitCount - 1.0), band.suffix);
+            suffix = band.suffix;
+            break;
         }
     }
-    return joinTexts("你的成绩是", numberToText(digitCount - 1.0), kScoreBands.back().suffix);
+    return joinTexts("你的成绩是", numberToText(digitCount - 1.0), suffix);
 }
 
 void reportScore() {

@@ -1,14 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-
-// One verdict of the score table, for the digit counts from `fromDigits` up
-// to the next band.
-struct ScoreBand {
-    int fromDigits;
-    std::string_view suffix;
-};
 
 // Shows the score of the game that a wrong entry has just ended.
 void reportScore();

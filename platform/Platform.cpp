@@ -2,6 +2,7 @@
 
 #include "platform/EventLoops.h"
 #include "platform/ExitCallbacks.h"
+#include "platform/WindowServices.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

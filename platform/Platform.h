@@ -16,7 +16,4 @@ int runPlatform(char* programPath, EntryRoutine entry);
 // request: the platform as before startPlatform.
 void releasePlatform();
 
-// Destroys every window; part of releasePlatform.
-void releaseWindows();
-
 } // namespace platform

@@ -39,7 +39,10 @@ class Alarm {
             ++due.it_value.tv_sec;
             due.it_value.tv_nsec -= kNanosecondsPerSecond;
         }
-        timerfd_settime(descriptor_, TFD_TIMER_ABSTIME, &due, nullptr);
+        // An alarm that is not set would never end the wait.
+        if (timerfd_settime(descriptor_, TFD_TIMER_ABSTIME, &due, nullptr) != 0) {
+            runtimeError(errno, "无法建立定时器");
+        }
     }
     ~Alarm() { close(descriptor_); }
     Alarm(const Alarm&) = delete;

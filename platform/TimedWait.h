@@ -10,9 +10,10 @@ namespace platform {
 // wait ends early only when the program is ending (its last window closed).
 void waitWithEvents(int milliseconds);
 
-// Tests stand in for the real clock: when set, a wait dispatches the pending
-// events, hands its duration to the stand-in (which may act as the player
-// would during the wait) and dispatches again, without sleeping.
+// A stand-in for the real clock, for tests and the benchmark's baseline: when
+// set, a wait dispatches the pending events, hands its duration to the
+// stand-in (which may act as the player would, or pass the time its own way)
+// and dispatches again.
 using ClockStandIn = std::function<void(int milliseconds)>;
 void setClockStandIn(ClockStandIn standIn);
 

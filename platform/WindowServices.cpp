@@ -2,7 +2,6 @@
 
 #include "platform/DisplayText.h"
 #include "platform/EventLoops.h"
-#include "platform/Platform.h"
 #include "platform/ProgramWindow.h"
 #include "platform/RuntimeError.h"
 #include "ui/AnswerBox.h"

@@ -31,6 +31,9 @@ bool loadWindow(WindowName window, WindowName parent, bool modal);
 // Dispatches events until the program's last window has been closed.
 void runEventLoop();
 
+// Destroys every window and forgets the window descriptions.
+void releaseWindows();
+
 // False once the window has been closed (or was never loaded).
 bool windowExists(WindowName window);
 

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kFirstRoundDigits = 6;
-constexpr double kDigitMilliseconds = 1000;
 // The rectangles of one repaint arrive together; the next repaint of the
 // label is at least this much later in every case measured here.
 constexpr double kRepaintSettle = 50;

@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+// How long the game shows each digit.
+inline constexpr double kDigitMilliseconds = 1000;
+
 // One round's display as the screen showed it. A digit equal to the one
 // before it changes nothing on screen, so its onset cannot be seen.
 struct RoundDisplay {

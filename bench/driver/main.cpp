@@ -11,6 +11,7 @@
 
 #include <sched.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -32,7 +33,6 @@ struct Plan {
 
 constexpr Plan kFullPlan{25, 5, 7, 20, 20, 6, true};
 constexpr Plan kQuickPlan{3, 1, 1, 5, 7, 0, false};
-constexpr double kDigitMilliseconds = 1000;
 constexpr std::size_t kLongRound = 20;
 // A long round's drift is taken when the machine stalled this long at most
 // while its label changed: stalls only lengthen the drift, so it then bounds
@@ -304,6 +304,9 @@ int main(int argc, char** argv) {
     const Plan& plan = quick ? kQuickPlan : kFullPlan;
     const Programs programs = programsBeside(std::filesystem::canonical("/proc/self/exe"));
     readEventsPromptly();
+    // A program that dies while the benchmark writes to it is reported, not
+    // the end of the benchmark.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         XSession screen;
         const StallWatch stalls;
