@@ -12,11 +12,13 @@ namespace ui {
 namespace {
 
 // Cuts what is pasted or typed down to the byte limit. QLineEdit hands the
-// validator only the new text, so the box's previous content is kept here.
+// validator only the new text, so it follows the box's content itself.
 class ByteLimitValidator : public QValidator {
   public:
-    ByteLimitValidator(const QString& previous, QObject* parent)
-        : QValidator(parent), previous_(previous) {}
+    explicit ByteLimitValidator(QLineEdit* box) : QValidator(box) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { previous_ = text; });
+    }
 
     State validate(QString& input, int& position) const override {
         const QString fitted =
@@ -33,7 +35,7 @@ class ByteLimitValidator : public QValidator {
     }
 
   private:
-    const QString& previous_;
+    QString previous_;
 };
 
 bool typesDroppedCharacter(const QKeyEvent& event) {
@@ -50,8 +52,7 @@ constexpr int kBorder = 2;
 } // namespace
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new ByteLimitValidator(previous_, this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text; });
+    setValidator(new ByteLimitValidator(this));
     connect(this, &QLineEdit::textEdited, this, &AnswerBox::contentChanged);
     // Digit keys must reach the box as digits, not pick input-method candidates.
     setAttribute(Qt::WA_InputMethodEnabled, false);

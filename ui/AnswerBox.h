@@ -28,9 +28,6 @@ class AnswerBox : public QLineEdit {
 
   private:
     void rewriteAsInteger();
-
-    // The content before the edit under way, for the byte limit.
-    QString previous_;
 };
 
 } // namespace ui
