@@ -86,15 +86,19 @@ QWidget* ProgramWindow::control(std::string_view name) const {
 void ProgramWindow::bindEvents() {
     for (const ControlDescription& description : description_.controls) {
         QWidget* widget = control(description.name);
+        // A description that gives a control an event or a buddy its kind
+        // lacks binds nothing (Qt warns of a connection without a sender).
         if (!description.labelFor.empty()) {
-            static_cast<QLabel*>(widget)->setBuddy(control(description.labelFor));
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                label->setBuddy(control(description.labelFor));
+            }
         }
         if (const Routine routine = description.onClicked) {
-            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+            connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this,
                     [routine] { routine(); });
         }
         if (const Routine routine = description.onContentChanged) {
-            connect(static_cast<ui::AnswerBox*>(widget), &ui::AnswerBox::contentChanged, this,
+            connect(qobject_cast<ui::AnswerBox*>(widget), &ui::AnswerBox::contentChanged, this,
                     [routine] { routine(); });
         }
     }
