@@ -27,15 +27,23 @@ QLabel* rulesLabel() {
 class InstructionsWindowTest : public QObject {
     Q_OBJECT
 
-    // Runs `whileOpen` with the rules window up, then closes it with Esc.
-    void startWithRulesOpen(const std::function<void()>& whileOpen) {
-        QTimer::singleShot(0, [whileOpen] {
+    // Runs `whileOpen` with the rules window up, then closes it with Esc;
+    // returns whether the window was up. Checks belong after the return: a
+    // failed one inside the window's loop would skip the Esc and hang there.
+    bool startWithRulesOpen(const std::function<void()>& whileOpen) {
+        bool rulesShown = false;
+        QTimer::singleShot(0, [&] {
             QWidget* rules = GameFixture::window("InstructionsWindow");
-            QVERIFY(rules && rules->isVisible());
-            whileOpen();
-            QTest::keyClick(GameFixture::window("InstructionsWindow"), Qt::Key_Escape);
+            rulesShown = rules && rules->isVisible();
+            if (rulesShown) {
+                whileOpen();
+            }
+            if (rules) {
+                QTest::keyClick(rules, Qt::Key_Escape);
+            }
         });
         platform::loadStartupWindow(WindowName::MainWindow);
+        return rulesShown;
     }
 
   private slots:
@@ -51,13 +59,13 @@ class InstructionsWindowTest : public QObject {
     void startUpOrder() {
         bool mainHiddenAndBlocked = false;
         QRect rulesFrame;
-        startWithRulesOpen([&] {
+        QVERIFY(startWithRulesOpen([&] {
             QWidget* main = GameFixture::window("MainWindow");
             mainHiddenAndBlocked =
                 main && !main->isVisible() && !main->isEnabled() &&
                 QApplication::activeModalWidget() == GameFixture::window("InstructionsWindow");
             rulesFrame = GameFixture::window("InstructionsWindow")->frameGeometry();
-        });
+        }));
         QVERIFY(mainHiddenAndBlocked);
         const QSize screen = QGuiApplication::primaryScreen()->size();
         QCOMPARE(rulesFrame,
@@ -72,26 +80,41 @@ class InstructionsWindowTest : public QObject {
 
     // The window's caption, and its label's place, text and font.
     void rulesWindowSettings() {
-        startWithRulesOpen([] {
+        QString title;
+        Qt::WindowFlags flags;
+        QSize minimumSize;
+        QSize maximumSize;
+        QRect labelPlace;
+        int labelPixelSize = 0;
+        QString text;
+        QVERIFY(startWithRulesOpen([&] {
             QWidget* rules = GameFixture::window("InstructionsWindow");
-            QCOMPARE(rules->windowTitle(), QStringLiteral("说明"));
-            QVERIFY(!(rules->windowFlags() & Qt::WindowMaximizeButtonHint));
-            QCOMPARE(rules->minimumSize(), rules->maximumSize());
-            QLabel* label = rulesLabel();
-            QCOMPARE(label->geometry(), QRect(16, 16, 344, 184));
-            QCOMPARE(label->font().pixelSize(), 14);
-            QCOMPARE(label->text().count(QLatin1Char('\n')), 6);
-            QVERIFY(!label->text().contains(QLatin1Char('\r')));
-            QVERIFY(label->text().startsWith(QStringLiteral("这个小程序")));
-            QVERIFY(label->text().endsWith(QStringLiteral("14分以上：超越人类！")));
-        });
+            title = rules->windowTitle();
+            flags = rules->windowFlags();
+            minimumSize = rules->minimumSize();
+            maximumSize = rules->maximumSize();
+            if (QLabel* label = rulesLabel()) {
+                labelPlace = label->geometry();
+                labelPixelSize = label->font().pixelSize();
+                text = label->text();
+            }
+        }));
+        QCOMPARE(title, QStringLiteral("说明"));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(minimumSize, maximumSize);
+        QCOMPARE(labelPlace, QRect(16, 16, 344, 184));
+        QCOMPARE(labelPixelSize, 14);
+        QCOMPARE(text.count(QLatin1Char('\n')), 6);
+        QVERIFY(!text.contains(QLatin1Char('\r')));
+        QVERIFY(text.startsWith(QStringLiteral("这个小程序")));
+        QVERIFY(text.endsWith(QStringLiteral("14分以上：超越人类！")));
     }
 
     // Rendered, the label shows the frame exactly outside the inner
     // rectangle, and its text inside it, from the top edge.
     void renderedLabel() {
         QImage image;
-        startWithRulesOpen([&] { image = rulesLabel()->grab().toImage(); });
+        QVERIFY(startWithRulesOpen([&] { image = rulesLabel()->grab().toImage(); }));
         QCOMPARE(image.size(), QSize(344, 184));
         const QRect inner(8, 8, 328, 168);
         int firstInkRow = -1;
