@@ -1,5 +1,7 @@
 #include "support/VirtualDisplay.h"
 
+#include <QDeadlineTimer>
+
 VirtualDisplay::VirtualDisplay() {
     if (!start({QStringLiteral("-nolisten"), QStringLiteral("tcp")}, QString())) {
         start({QStringLiteral("-listen"), QStringLiteral("tcp")}, QStringLiteral("127.0.0.1"));
@@ -19,8 +21,12 @@ bool VirtualDisplay::start(const QStringList& transport, const QString& host) {
                               QStringLiteral("-noreset"), QStringLiteral("-screen"),
                               QStringLiteral("0"), QStringLiteral("1280x800x24")} +
                       transport);
-    while (server_.state() != QProcess::NotRunning && !server_.canReadLine()) {
-        server_.waitForReadyRead(20000);
+    // A server that runs on but never reports its number is given up on, so
+    // that the test ends with its words instead of hanging.
+    const QDeadlineTimer deadline(20000);
+    while (server_.state() != QProcess::NotRunning && !server_.canReadLine() &&
+           !deadline.hasExpired()) {
+        server_.waitForReadyRead(int(deadline.remainingTime()));
     }
     const QString number = QString::fromLatin1(server_.readLine()).trimmed();
     const QString display = host + QLatin1Char(':') + number;
