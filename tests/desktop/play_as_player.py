@@ -12,6 +12,7 @@ which CTest counts as skipped.
 
 import os
 import re
+import select
 import subprocess
 import sys
 import tempfile
@@ -44,7 +45,9 @@ def start_x_server():
             pass_fds=[write_end], stdout=log, stderr=log)
         os.close(write_end)
         with os.fdopen(read_end) as reported:
-            number = reported.readline().strip()
+            # A server that runs on without reporting its number is given up on.
+            ready, _, _ = select.select([reported], [], [], 20)
+            number = reported.readline().strip() if ready else ""
         host = "127.0.0.1" if "-listen" in transport else ""
         display = f"{host}:{number}"
         if number and subprocess.run(["xdpyinfo", "-display", display], capture_output=True,
@@ -128,6 +131,26 @@ def wait_for(predicate, seconds, what):
     return None
 
 
+def accessibility_bus_owned():
+    """Whether the launcher owns its name yet: asked earlier, the session bus
+    would start another launcher, one that knows nothing of this display."""
+    reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
+                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                           capture_output=True, text=True, timeout=10)
+    return reply.returncode == 0 and reply.stdout.strip().endswith("true")
+
+
+def answer_to(question):
+    """The answer to the question as the display reads it, or None."""
+    asked = re.fullmatch(r"(\d+)([+-])(\d+)=\?", question or "")
+    check(asked is not None, f"the question reads as a sum or a difference ({question})")
+    if asked is None:
+        return None
+    left, operator, right = asked.groups()
+    return int(left) + int(right) if operator == "+" else int(left) - int(right)
+
+
 def type_keys(text):
     for character in text:
         xdotool("key", {"-": "minus"}.get(character, character))
@@ -138,7 +161,7 @@ def main():
     server, os.environ["DISPLAY"] = start_x_server()
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
+    wait_for(accessibility_bus_owned, 10, "the accessibility bus is up")
     game = subprocess.Popen([GAME], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **os.environ})
     try:
         return play(game)
@@ -200,15 +223,17 @@ def play(game):
     question = display_text() or ""
     check(question.endswith("=?"), f"the question follows the digits ({question})")
     took = time.monotonic() - started
-    check(5.5 < took < 7.5, f"six digits take about six seconds ({took:.2f} s)")
+    # Loose above: each reading walks the accessibility tree, slowly under the sanitizers.
+    check(5.5 < took < 9.0, f"six digits take about six seconds ({took:.2f} s)")
     check(all(re.fullmatch(r"\d", d or "") for d in shown),
           f"six digits were read one by one ({shown})")
     box = find("text", "输入答案：")
     check(box is not None and box.getState().contains(pyatspi.STATE_FOCUSED),
           "the answer box is enabled and focused")
 
-    left, operator, right = re.fullmatch(r"(\d+)([+-])(\d+)=\?", question).groups()
-    answer = int(left) + int(right) if operator == "+" else int(left) - int(right)
+    answer = answer_to(question)
+    if answer is None:
+        return 1
     type_keys(str(answer))
     wait_for(lambda: display_text() == "倒序输入数字", 3, "a right answer asks for the digits")
     for position in range(6, 1, -1):
@@ -223,8 +248,9 @@ def play(game):
     # A wrong answer in the seven-digit round: the score box, read aloud.
     wait_for(lambda: (display_text() or "").endswith("=?"), 10, "the second question")
     question = display_text()
-    left, operator, right = re.fullmatch(r"(\d+)([+-])(\d+)=\?", question).groups()
-    answer = int(left) + int(right) if operator == "+" else int(left) - int(right)
+    answer = answer_to(question)
+    if answer is None:
+        return 1
     type_keys(str((answer + 1) % 10))
     dialog = wait_for(lambda: find("alert", "本次成绩") or find("dialog", "本次成绩"), 5,
                       "the score box is readable")
