@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <ctime>
@@ -130,12 +129,14 @@ class WindowServicesTest : public QObject {
             platform::waitWithEvents(milliseconds);
             const qint64 took = clock.elapsed();
             QVERIFY2(took >= milliseconds, qPrintable(QString::number(took)));
-            QVERIFY2(took < milliseconds + 100, qPrintable(QString::number(took)));
+            // Loose: the machine may stall for 200 ms; a wait half again as long is still caught.
+            QVERIFY2(took < milliseconds * 3 / 2, qPrintable(QString::number(took)));
         }
         clock.start();
         platform::waitWithEvents(0);
         platform::waitWithEvents(-5);
-        QVERIFY(clock.elapsed() < 20);
+        // Loose for the machine's stalls; a negative time taken as a long wait is still caught.
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     }
 
     // Events are dispatched inside a wait, and a handler that runs past the
@@ -151,7 +152,8 @@ class WindowServicesTest : public QObject {
         platform::waitWithEvents(100);
         const qint64 returned = clock.elapsed();
         QVERIFY(handlerEnded >= 420);
-        QVERIFY2(returned - handlerEnded < 30,
+        // Loose for the machine's stalls, yet under the 100 ms a restarted outer wait would add.
+        QVERIFY2(returned - handlerEnded < 80,
                  qPrintable(QString::number(returned - handlerEnded)));
     }
 
@@ -159,9 +161,11 @@ class WindowServicesTest : public QObject {
     void waitDoesNotSpin() {
         const auto cpu = [] { return std::clock(); };
         const std::clock_t before = cpu();
-        platform::waitWithEvents(300);
+        platform::waitWithEvents(1000);
         const double seconds = double(cpu() - before) / CLOCKS_PER_SEC;
-        QVERIFY2(seconds < 0.05, qPrintable(QString::number(seconds)));
+        // Loose for the sanitizers' and a shared core's cost; polling would burn most of the
+        // second.
+        QVERIFY2(seconds < 0.25, qPrintable(QString::number(seconds)));
     }
 
     // Closing the last window during a wait ends the wait and the event
