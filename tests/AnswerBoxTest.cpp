@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -26,21 +27,21 @@ void typeCharacters(QWidget* target, const QString& characters) {
 class AnswerBoxTest : public QObject {
     Q_OBJECT
 
-    QWidget* window = nullptr;
+    std::unique_ptr<QWidget> window;
     ui::AnswerBox* box = nullptr;
     QPushButton* other = nullptr;
 
   private slots:
     void init() {
-        window = new QWidget;
-        box = new ui::AnswerBox(window);
-        other = new QPushButton(QStringLiteral("开始"), window);
+        window = std::make_unique<QWidget>();
+        box = new ui::AnswerBox(window.get());
+        other = new QPushButton(QStringLiteral("开始"), window.get());
         other->move(0, 40);
         window->show();
-        QApplication::setActiveWindow(window);
+        QApplication::setActiveWindow(window.get());
         box->setFocus();
     }
-    void cleanup() { delete window; }
+    void cleanup() { window.reset(); }
 
     // Typing: only '-' and digits, at most two bytes; refused keys raise
     // nothing, and control keys still work.
