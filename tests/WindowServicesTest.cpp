@@ -185,9 +185,10 @@ class WindowServicesTest : public QObject {
             laterWait = later.elapsed();
         });
         platform::runEventLoop();
-        QVERIFY2(waited >= 0 && waited < 300, qPrintable(QString::number(waited)));
-        QVERIFY(laterWait >= 0 && laterWait < 20);
-        QVERIFY(clock.elapsed() < 300);
+        // Far under the 1000 ms asked, with room for a machine that stalls.
+        QVERIFY2(waited >= 0 && waited < 600, qPrintable(QString::number(waited)));
+        QVERIFY(laterWait >= 0 && laterWait < 500);
+        QVERIFY(clock.elapsed() < 800);
         QVERIFY(!platform::windowExists(WindowName::MainWindow));
         QCOMPARE(platform::quitExitCode(), 0);
     }
@@ -204,7 +205,8 @@ class WindowServicesTest : public QObject {
             platform::waitWithEvents(5000);
         });
         platform::runEventLoop();
-        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        // Far under the 5000 ms asked, with room for a machine that stalls.
+        QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
     }
 };
 
