@@ -8,20 +8,19 @@ GameState gameState;
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 8;
-
 // The offset of a slot in the block, after the index has passed the checks
 // that the shape header's size allows.
 std::size_t slotOffset(std::int32_t index) {
     std::int32_t size = 0;
-    std::memcpy(&size, gameState.sequence.get() + 4, sizeof size);
+    // The dimension size is the header's second number.
+    std::memcpy(&size, gameState.sequence.get() + sizeof(std::int32_t), sizeof size);
     if (index > size) {
         platform::runtimeError(1, "数组成员引用下标超出定义范围");
     }
     if (index < 1) {
         platform::runtimeError(4, "数组成员引用下标必须大于等于1");
     }
-    return kHeaderBytes + static_cast<std::size_t>(index - 1) * 4;
+    return kSequenceHeaderBytes + static_cast<std::size_t>(index - 1) * sizeof(std::int32_t);
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include <cstdint>
 
 // The digits of a round live in slots 1 to 40 of one block: a shape header
-// (dimension count 1, dimension size 40), then the slots.
+// (dimension count 1, dimension size 40), then the slots, all 32-bit.
 inline constexpr int kSequenceCapacity = 40;
-inline constexpr std::size_t kSequenceBlockBytes = 2 * 4 + kSequenceCapacity * 4;
+inline constexpr std::size_t kSequenceHeaderBytes = 2 * sizeof(std::int32_t);
+inline constexpr std::size_t kSequenceBlockBytes =
+    kSequenceHeaderBytes + kSequenceCapacity * sizeof(std::int32_t);
 
 struct GameState {
     std::int32_t digitCount = 0;

@@ -18,6 +18,7 @@ int programMain() {
 
 void allocateSequence() {
     static constexpr std::int32_t kShape[2] = {1, kSequenceCapacity};
+    static_assert(sizeof kShape == kSequenceHeaderBytes);
     gameState.sequence = platform::allocateBlock(kSequenceBlockBytes);
     std::memcpy(gameState.sequence.get(), kShape, sizeof kShape);
     std::memset(gameState.sequence.get() + sizeof kShape, 0, kSequenceBlockBytes - sizeof kShape);
