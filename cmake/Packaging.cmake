@@ -3,9 +3,7 @@
 include(GNUInstallDirs)
 
 # The menu entry, the metainfo and the icon are all named by the application's
-# id; the program gives the same id to the window system as its desktop file
-# name, so the windows are matched to the entry.
-set(MNEVOLA_APP_ID io.github.mnevola.Mnevola)
+# id (MNEVOLA_APP_ID, set beside the library that gives it to the window system).
 set(MNEVOLA_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 install(TARGETS mnevola RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

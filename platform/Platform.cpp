@@ -16,7 +16,7 @@ int runPlatform(char* programPath, EntryRoutine entry) {
     char* arguments[] = {programPath, nullptr};
     QApplication application(argumentCount, arguments);
     QApplication::setApplicationName(QStringLiteral("mnevola"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.mnevola.Mnevola"));
+    QApplication::setDesktopFileName(QStringLiteral(MNEVOLA_APP_ID));
     // The toolkit's own words (the answer box's context menu) in Chinese.
     QTranslator toolkitWords;
     if (toolkitWords.load(QStringLiteral("qtbase_zh_CN"),
