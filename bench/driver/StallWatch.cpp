@@ -62,9 +62,12 @@ bool StallWatch::stalledDuring(const Span& span) const {
 
 double StallWatch::stalledMilliseconds(const Span& span) const {
     std::vector<Span> within;
-    for (const Span& stall : stalls()) {
-        if (stall.from < span.to && span.from < stall.to) {
-            within.push_back({std::max(stall.from, span.from), std::min(stall.to, span.to)});
+    {
+        const std::lock_guard lock(mutex_);
+        for (const Span& stall : stalls_) {
+            if (stall.from < span.to && span.from < stall.to) {
+                within.push_back({std::max(stall.from, span.from), std::min(stall.to, span.to)});
+            }
         }
     }
     std::sort(within.begin(), within.end(),
