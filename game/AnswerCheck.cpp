@@ -74,6 +74,8 @@ void checkRecalledDigit() {
         // followed by another of 40.
         if (gameState.digitCount < kSequenceCapacity) {
             ++gameState.digitCount;
+        } else {
+            gameState.capacityReached = 1;
         }
         startRound();
         return;

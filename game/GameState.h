@@ -24,6 +24,10 @@ struct GameState {
     // A field, not a local of the display loop: a round started inside a
     // wait moves it on for the round it interrupted.
     std::int32_t displayPosition = 0;
+    // 1 once a 40-digit round has been completed: the rounds stay at 40
+    // digits, and the last completed round, which the score counts, is one
+    // of 40 too.
+    std::int32_t capacityReached = 0;
     platform::Block sequence;
 };
 

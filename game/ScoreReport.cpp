@@ -45,5 +45,9 @@ std::string scoreText(int digitCount) {
 }
 
 void reportScore() {
-    showMessageBox(scoreText(gameState.digitCount), MessageBoxStyle::OkNoIcon, "本次成绩");
+    // The score counts the last completed round. Past the cap the round
+    // played again has 40 digits, like the one completed: the text is that
+    // of a game ended in the 41 digits that would have followed.
+    const int endingRound = gameState.digitCount + gameState.capacityReached;
+    showMessageBox(scoreText(endingRound), MessageBoxStyle::OkNoIcon, "本次成绩");
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -154,27 +155,55 @@ class AnswerBoxTest : public QObject {
         QTEST(int(changes.size()), "events");
     }
 
+    // The largest paste the box takes (QLineEdit's 32767 characters) is cut
+    // to the limit at once, with one event, whatever it holds.
+    void largestPasteAtOnce_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        const int largest = box->maxLength();
+        QTest::newRow("Chinese") << QString(largest, QChar(u'记')) << "记";
+        QTest::newRow("digits") << QString(largest, QChar(u'7')) << "77";
+        // Each character GB2312 lacks counts as one byte.
+        QTest::newRow("outside GB2312") << QString(largest, QChar(0x20AC)) << "€€";
+    }
+    void largestPasteAtOnce() {
+        QFETCH(QString, pasted);
+        QApplication::clipboard()->setText(pasted);
+        QSignalSpy changes(box, &ui::AnswerBox::contentChanged);
+        QElapsedTimer timer;
+        timer.start();
+        box->paste();
+        const qint64 elapsed = timer.elapsed();
+        QTEST(box->text(), "after");
+        QCOMPARE(changes.size(), 1);
+        QVERIFY2(elapsed < 50, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    }
+
     // Losing the focus rewrites the content as an integer; "0" becomes empty.
+    // The rewrite is no change of the player's: it raises no event.
     void focusLossRewrite_data() {
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("events");
         QTest::newRow("zero") << "0"
-                              << "" << 1;
+                              << "";
         QTest::newRow("lone minus") << "-"
-                                    << "" << 1;
+                                    << "";
         QTest::newRow("digit") << "7"
-                               << "7" << 0;
+                               << "7";
         QTest::newRow("negative") << "-5"
-                                  << "-5" << 0;
+                                  << "-5";
         QTest::newRow("letters") << "ab"
-                                 << "" << 1;
+                                 << "";
         QTest::newRow("leading zero") << "05"
-                                      << "5" << 1;
+                                      << "5";
+        QTest::newRow("trailing minus") << "5-"
+                                        << "5";
+        QTest::newRow("plus") << "+5"
+                              << "5";
         QTest::newRow("empty") << ""
-                               << "" << 0;
+                               << "";
         QTest::newRow("Chinese") << "中"
-                                 << "" << 1;
+                                 << "";
     }
     void focusLossRewrite() {
         QFETCH(QString, content);
@@ -183,7 +212,7 @@ class AnswerBoxTest : public QObject {
         other->setFocus(Qt::TabFocusReason);
         QVERIFY(!box->hasFocus());
         QTEST(box->text(), "after");
-        QTEST(int(changes.size()), "events");
+        QCOMPARE(changes.size(), 0);
     }
 
     // A context menu borrows the focus without the rewrite.

@@ -8,6 +8,7 @@
 #include "support/MessageBoxWatcher.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <memory>
@@ -174,7 +175,8 @@ class JudgingTest : public QObject {
         QCOMPARE(int(boxes->boxes().size()), 1);
     }
 
-    // A completed 40-digit round is followed by another of 40.
+    // A completed 40-digit round is followed by another of 40, and a wrong
+    // entry in that one scores the 40 completed.
     void fortyDigitsAtMost() {
         gameState.digitCount = 40;
         GameFixture::clickStart();
@@ -182,6 +184,89 @@ class JudgingTest : public QObject {
         QCOMPARE(gameState.digitCount, 40);
         QCOMPARE(int(clock->waits().size()), 40 + 2 + 40);
         QVERIFY(boxes->boxes().empty());
+        GameFixture::type(QString::number(gameState.answer));
+        GameFixture::type(wrongDigitAt(40));
+        QCOMPARE(int(boxes->boxes().size()), 1);
+        QCOMPARE(boxes->boxes().back().text, QStringLiteral("你的成绩是40分\n超越人类！！！！"));
+        GameFixture::clickStart();
+        QCOMPARE(int(GameFixture::roundDigits().size()), 40);
+        GameFixture::type(wrongAnswer());
+        QCOMPARE(boxes->boxes().back().text, QStringLiteral("你的成绩是40分\n超越人类！！！！"));
+    }
+
+    // The box's integer rewrite on losing the focus is no entry of the
+    // player's: each wrong keystroke or paste brings one score box, and the
+    // rewritten content is never judged. The digits are set so that the
+    // rewritten value would be a right digit if it were judged.
+    void rewriteIsNotAnEntry_data() {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("rewritten");
+        // A wrong "5" stays in the box in the recall only; a typed "-" then
+        // makes "5-".
+        QTest::newRow("recall, 5 left, typed -") << false << "5-"
+                                                 << ""
+                                                 << "5";
+        for (const bool question : {true, false}) {
+            const char* phase = question ? "question" : "recall";
+            QTest::addRow("%s, pasted 05", phase) << question << ""
+                                                  << "05"
+                                                  << "5";
+            QTest::addRow("%s, pasted 3.7", phase) << question << ""
+                                                   << "3.7"
+                                                   << "3";
+            QTest::addRow("%s, pasted 5e1", phase) << question << ""
+                                                   << "5e1"
+                                                   << "5";
+            QTest::addRow("%s, pasted +5", phase) << question << ""
+                                                  << "+5"
+                                                  << "5";
+        }
+    }
+    void rewriteIsNotAnEntry() {
+        QFETCH(bool, question);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, rewritten);
+        GameFixture::clickStart();
+        const int value = rewritten.toInt();
+        const int wrong = (value + 1) % 10;
+        // Every entry the player makes is wrong; the rewrite, were it judged,
+        // would be right.
+        const int entries = typed.size();
+        gameState.answer = wrong;
+        if (question) {
+            setSequenceAt(6, value);
+        } else {
+            for (int position = 6; position > 6 - std::max(entries, 1); --position) {
+                setSequenceAt(position, wrong);
+            }
+            setSequenceAt(6 - std::max(entries, 1), value);
+            GameFixture::type(QString::number(gameState.answer));
+        }
+        for (const QChar key : typed) {
+            // Back from the score box, as the player clicks into the box.
+            QApplication::setActiveWindow(GameFixture::mainWindow());
+            GameFixture::answerBox()->setFocus();
+            GameFixture::type(key);
+        }
+        if (!pasted.isEmpty()) {
+            QApplication::clipboard()->setText(pasted);
+            GameFixture::answerBox()->paste();
+        }
+        const int judged = std::max(entries, 1);
+        QCOMPARE(int(boxes->boxes().size()), judged);
+        QCOMPARE(GameFixture::answerBox()->text(), rewritten);
+        QCOMPARE(gameState.awaitingArithmetic, 0);
+        if (question) {
+            QCOMPARE(GameFixture::display()->text(), QStringLiteral("错误"));
+            QVERIFY(!GameFixture::answerBox()->isEnabled());
+            QCOMPARE(gameState.recalledCount, 0);
+        } else {
+            QCOMPARE(GameFixture::display()->text(), QStringLiteral("倒序输入数字"));
+            QCOMPARE(gameState.recalledCount, judged);
+        }
     }
 
     // A click during either pause starts a round inside it; the interrupted

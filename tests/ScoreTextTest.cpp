@@ -23,6 +23,7 @@ class ScoreTextTest : public QObject {
         QTest::newRow("16") << 16 << "你的成绩是15分\r\n超越人类！！！！";
         QTest::newRow("34") << 34 << "你的成绩是33分\r\n超越人类！！！！";
         QTest::newRow("40") << 40 << "你的成绩是39分\r\n超越人类！！！！";
+        QTest::newRow("past the cap") << 41 << "你的成绩是40分\r\n超越人类！！！！";
     }
     void texts() {
         QFETCH(int, digitCount);

@@ -94,8 +94,12 @@ void AnswerBox::focusOutEvent(QFocusEvent* event) {
 void AnswerBox::rewriteAsInteger() {
     const std::string content = text().toStdString();
     const std::string rewritten = integerRewrite(content);
+    // The player made no change here: the rewrite is not an entry, so it
+    // raises no contentChanged. Judged again, a wrong "05" or "5-" would
+    // bring a second score box, or count as a recalled digit after a wrong
+    // answer to the question.
     if (rewritten != content) {
-        setContent(QString::fromStdString(rewritten));
+        setText(QString::fromStdString(rewritten));
     }
 }
 

@@ -2,8 +2,8 @@
 
 // The answer box: digits and '-' only when typed, at most two bytes of
 // GB2312 text, and rewritten as an integer when it loses the focus. It raises
-// contentChanged once for every change, and once for every content the
-// program sets, even an unchanged one.
+// contentChanged once for every change the player makes, and once for every
+// content the program sets, even an unchanged one; never for its own rewrite.
 
 #include <QLineEdit>
 

@@ -36,11 +36,29 @@ std::size_t commonSuffix(std::string_view a, std::string_view b, std::size_t lim
     return length;
 }
 
-void dropLastCharacter(std::string& text) {
-    while (text.size() > 1 && platform::isUtf8Continuation(text.back())) {
-        text.pop_back();
+// The end of the character that starts at `position`.
+std::size_t characterEnd(std::string_view text, std::size_t position) {
+    do {
+        ++position;
+    } while (!isBoundary(text, position));
+    return position;
+}
+
+// How much of the insertion's start fits in `budget` GB2312 bytes, in whole
+// characters. Each character is converted on its own, and only until the
+// budget is spent, so that a paste of any length costs no more than a scan.
+std::size_t fittingPrefix(std::string_view inserted, std::size_t budget) {
+    std::size_t end = 0;
+    std::size_t used = 0;
+    while (end < inserted.size()) {
+        const std::size_t next = characterEnd(inserted, end);
+        used += platform::gb2312Length(inserted.substr(end, next - end));
+        if (used > budget) {
+            break;
+        }
+        end = next;
     }
-    text.pop_back();
+    return end;
 }
 
 bool isAsciiSpace(char c) {
@@ -84,21 +102,18 @@ std::string fitToByteLimit(std::string_view before, std::string_view after) {
     const std::size_t prefix = commonPrefix(before, after);
     const std::size_t suffix =
         commonSuffix(before, after, std::min(before.size(), after.size()) - prefix);
-    std::string inserted(after.substr(prefix, after.size() - suffix - prefix));
+    const std::string_view inserted = after.substr(prefix, after.size() - suffix - prefix);
     const bool deletedSomething = before.size() - suffix > prefix;
 
-    const auto withInsertion = [&] {
-        std::string text(after.substr(0, prefix));
-        return text.append(inserted).append(after.substr(after.size() - suffix));
-    };
-    std::string result = withInsertion();
-    while (!inserted.empty() && platform::gb2312Length(result) > kAnswerByteLimit) {
-        dropLastCharacter(inserted);
-        result = withInsertion();
-        if (inserted.empty() && !deletedSomething) {
-            return std::string(before);
-        }
+    std::string result(after.substr(0, prefix));
+    result.append(after.substr(after.size() - suffix));
+    const std::size_t kept = platform::gb2312Length(result);
+    const std::size_t budget = kept < kAnswerByteLimit ? kAnswerByteLimit - kept : 0;
+    const std::size_t fitting = fittingPrefix(inserted, budget);
+    if (fitting == 0 && !inserted.empty() && !deletedSomething) {
+        return std::string(before);
     }
+    result.insert(prefix, inserted.substr(0, fitting));
     return result;
 }
 
