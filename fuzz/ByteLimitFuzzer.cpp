@@ -5,15 +5,15 @@
 // content, then the content the edit would make.
 
 #include "FuzzCheck.h"
-#include "platform/Gb2312.h"
+#include "text/Gb2312.h"
 #include "ui/AnswerRules.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-using platform::gb2312Length;
-using platform::toGb2312;
+using text::gb2312Length;
+using text::toGb2312;
 using ui::kAnswerByteLimit;
 
 namespace {

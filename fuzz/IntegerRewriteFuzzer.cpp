@@ -2,7 +2,7 @@
 // arbitrary bytes.
 
 #include "FuzzCheck.h"
-#include "platform/Gb2312.h"
+#include "text/Gb2312.h"
 #include "ui/AnswerRules.h"
 
 #include <charconv>
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expect(ui::integerRewrite(rewritten) == rewritten, "a rewritten box is not rewritten again");
     expect(ui::integerRewrite(rewritten + "x" + std::string(text)) == rewritten,
            "what follows the number is ignored");
-    if (platform::gb2312Length(text) <= ui::kAnswerByteLimit) {
-        expect(platform::gb2312Length(rewritten) <= ui::kAnswerByteLimit,
+    if (text::gb2312Length(text) <= ui::kAnswerByteLimit) {
+        expect(text::gb2312Length(rewritten) <= ui::kAnswerByteLimit,
                "a box within its limit stays within it when rewritten");
     }
     return 0;

@@ -2,16 +2,17 @@
 // truncateToInteger on arbitrary bytes.
 
 #include "FuzzCheck.h"
-#include "platform/ValueServices.h"
+#include "text/NumberReading.h"
+#include "text/NumberWriting.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-using platform::numberToText;
-using platform::textToNumber;
-using platform::truncateToInteger;
+using text::numberToText;
+using text::textToNumber;
+using text::truncateToInteger;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 
 using namespace platform;
+using namespace text;
 
 namespace {
 

@@ -1,19 +1,25 @@
 #include "game/ProgramLife.h"
 
+#include "game/EventBindings.h"
 #include "game/GameState.h"
 #include "platform/Services.h"
+#include "ui/WindowDescriptions.h"
 
 #include <cfenv>
 #include <cstring>
 
 int programMain() {
-    platform::startPlatform();
+    startProgram();
+    platform::runEventLoop();
+    return 0;
+}
+
+void startProgram() {
+    platform::startPlatform(ui::programWindows(), eventBindings());
     std::fesetenv(FE_DFL_ENV);
     allocateSequence();
     platform::registerExitCallback(releaseSequence);
     platform::loadStartupWindow(WindowName::MainWindow);
-    platform::runEventLoop();
-    return 0;
 }
 
 void allocateSequence() {

@@ -3,6 +3,10 @@
 // The program's life around the game: entry, start values, exit.
 
 int programMain();
+// What programMain does before its event loop: the platform started, the
+// sequence allocated and its release registered, MainWindow loaded (its
+// created event first opens the rules window and waits for it to close).
+void startProgram();
 void allocateSequence();
 void releaseSequence();
 void onMainWindowCreated();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 using namespace platform;
+using namespace text;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 using namespace platform;
+using namespace text;
 
 namespace {
 

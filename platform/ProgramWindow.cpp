@@ -83,21 +83,26 @@ QWidget* ProgramWindow::control(std::string_view name) const {
     return findChild<QWidget*>(toDisplayText(name), Qt::FindDirectChildrenOnly);
 }
 
-void ProgramWindow::bindEvents() {
+void ProgramWindow::bindEvents(const std::vector<EventBinding>& bindings) {
     for (const ControlDescription& description : description_.controls) {
-        QWidget* widget = control(description.name);
-        // A description that gives a control an event or a buddy its kind
-        // lacks binds nothing (Qt warns of a connection without a sender).
         if (!description.labelFor.empty()) {
-            if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (auto* label = qobject_cast<QLabel*>(control(description.name))) {
                 label->setBuddy(control(description.labelFor));
             }
         }
-        if (const Routine routine = description.onClicked) {
+    }
+    for (const EventBinding& binding : bindings) {
+        if (binding.source.window != name()) {
+            continue;
+        }
+        // A binding to an event the control's kind lacks binds nothing (Qt
+        // warns of a connection without a sender).
+        QWidget* widget = control(binding.source.name);
+        const Routine routine = binding.routine;
+        if (binding.event == Event::Clicked) {
             connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this,
                     [routine] { routine(); });
-        }
-        if (const Routine routine = description.onContentChanged) {
+        } else if (binding.event == Event::ContentChanged) {
             connect(qobject_cast<ui::AnswerBox*>(widget), &ui::AnswerBox::contentChanged, this,
                     [routine] { routine(); });
         }

@@ -3,11 +3,13 @@
 // A top-level window of the program, built from its description: a fixed
 // frame, the controls at their client positions, Esc closes it.
 
+#include "platform/EventBinding.h"
 #include "ui/WindowDescription.h"
 
 #include <QWidget>
 
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,9 +24,9 @@ class ProgramWindow : public QWidget {
     QWidget* control(std::string_view name) const;
     QWidget* firstFocusableControl() const;
 
-    // Connects the controls' events to their routines; what the creation
-    // itself raised is thereby dropped.
-    void bindEvents();
+    // Connects the controls' events to the routines bound to them; what the
+    // creation itself raised is thereby dropped.
+    void bindEvents(const std::vector<EventBinding>& bindings);
 
   signals:
     void closed();

@@ -4,8 +4,8 @@
 #include "platform/EventLoops.h"
 #include "platform/ProgramWindow.h"
 #include "platform/RuntimeError.h"
+#include "text/TextFailure.h"
 #include "ui/AnswerBox.h"
-#include "ui/WindowDescriptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +24,7 @@ namespace {
 
 struct Registry {
     std::vector<WindowDescription> descriptions;
+    std::vector<EventBinding> bindings;
     // The program's windows, while they exist for the game.
     std::vector<std::unique_ptr<ProgramWindow>> loaded;
     // Closed windows wait here until no handler of theirs can be running:
@@ -98,7 +99,7 @@ ProgramWindow* createWindow(WindowName name, bool modal) {
     if (modal) {
         window->setWindowModality(Qt::ApplicationModal);
     }
-    window->bindEvents();
+    window->bindEvents(windows.bindings);
     ProgramWindow* created = window.get();
     QObject::connect(created, &ProgramWindow::closed, created,
                      [created] { onWindowClosed(created); });
@@ -106,11 +107,17 @@ ProgramWindow* createWindow(WindowName name, bool modal) {
     return created;
 }
 
+void raiseCreated(WindowName name) {
+    for (const EventBinding& binding : registry().bindings) {
+        if (binding.source.window == name && binding.event == Event::Created) {
+            binding.routine();
+        }
+    }
+}
+
 // Raises the created event; shows the window if it still exists.
 void raiseCreatedAndShow(ProgramWindow* window, WindowName name) {
-    if (const Routine onCreated = window->description().onCreated) {
-        onCreated();
-    }
+    raiseCreated(name);
     if (loadedWindow(name) != window) {
         return;
     }
@@ -136,15 +143,14 @@ std::vector<std::pair<QWidget*, bool>> disableOtherWindows(const ProgramWindow* 
 
 } // namespace
 
-void installWindowDescriptions(std::vector<WindowDescription> descriptions) {
+void startPlatform(std::vector<WindowDescription> descriptions,
+                   std::vector<EventBinding> bindings) {
     registry().descriptions = std::move(descriptions);
+    registry().bindings = std::move(bindings);
     // The program ends when its own windows say so, not when Qt thinks.
     QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void startPlatform() {
-    installWindowDescriptions(ui::programWindows());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    text::setFailureHandler(runtimeError);
 }
 
 void loadStartupWindow(WindowName name) {
@@ -250,6 +256,7 @@ void releaseWindows() {
     windows.loaded.clear();
     windows.closed.clear();
     windows.descriptions.clear();
+    windows.bindings.clear();
     windows.eventLoopStarted = false;
 }
 

@@ -2,6 +2,7 @@
 
 // The windows and their controls, named as the window descriptions name them.
 
+#include "platform/EventBinding.h"
 #include "ui/ControlNames.h"
 
 #include <string>
@@ -12,13 +13,10 @@ struct WindowDescription;
 
 namespace platform {
 
-// Loads the descriptions of the program's windows and makes the folder that
-// holds the executable the working directory. Shows nothing.
-void startPlatform();
-
-// What startPlatform does with the program's own descriptions; tests hand in
-// their own.
-void installWindowDescriptions(std::vector<WindowDescription> descriptions);
+// Takes the descriptions of the program's windows and which routine each of
+// their events calls, and makes the folder that holds the executable the
+// working directory. Shows nothing.
+void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings);
 
 // Creates the window hidden, raises its created event, then shows it with the
 // focus on its first focusable control.
@@ -31,7 +29,7 @@ bool loadWindow(WindowName window, WindowName parent, bool modal);
 // Dispatches events until the program's last window has been closed.
 void runEventLoop();
 
-// Destroys every window and forgets the window descriptions.
+// Destroys every window and forgets the window descriptions and bindings.
 void releaseWindows();
 
 // False once the window has been closed (or was never loaded).

@@ -42,17 +42,16 @@ class InstructionsWindowTest : public QObject {
                 QTest::keyClick(rules, Qt::Key_Escape);
             }
         });
-        platform::loadStartupWindow(WindowName::MainWindow);
+        startProgram();
         return rulesShown;
     }
 
   private slots:
-    void init() {
-        gameState = GameState{};
-        platform::installWindowDescriptions(ui::programWindows());
-        allocateSequence();
+    void init() { gameState = GameState{}; }
+    void cleanup() {
+        platform::releasePlatform();
+        platform::dropExitCallbacks();
     }
-    void cleanup() { platform::releasePlatform(); }
 
     // The rules window alone, centred on the screen, MainWindow hidden and
     // disabled; after Esc, MainWindow shown with the focus on the button.

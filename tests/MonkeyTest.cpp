@@ -9,11 +9,11 @@
 //   MNEVOLA_MONKEY_EVENTS=200000 QT_QPA_PLATFORM=offscreen build/tests/MonkeyTest
 
 #include "game/GameState.h"
-#include "platform/Gb2312.h"
 #include "platform/TickCount.h"
 #include "platform/TimedWait.h"
 #include "support/GameFixture.h"
 #include "support/PasteMaker.h"
+#include "text/Gb2312.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,7 +74,7 @@ class MonkeyTest : public QObject {
             check(digit >= 0 && digit <= 9, "the round's digits 0 to 9");
         }
         if (ui::AnswerBox* box = GameFixture::answerBox()) {
-            check(platform::gb2312Length(box->text().toStdString()) <= 2,
+            check(text::gb2312Length(box->text().toStdString()) <= 2,
                   "the answer box holds at most 2 bytes of GB2312");
         }
     }

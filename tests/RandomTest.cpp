@@ -1,6 +1,6 @@
 // The random draws behind the digits and the arithmetic question.
 
-#include "platform/ValueServices.h"
+#include "platform/Random.h"
 
 #include <QTest>
 

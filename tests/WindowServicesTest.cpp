@@ -26,17 +26,6 @@ void countChange() {
     contentsSeen.push_back(platform::getControlText(MainWindow::编辑框1));
 }
 
-// MainWindow with only the answer box's event bound, to a counter.
-WindowDescription countingMainWindow() {
-    WindowDescription description = ui::mainWindowDescription();
-    description.onCreated = nullptr;
-    for (ControlDescription& control : description.controls) {
-        control.onClicked = nullptr;
-        control.onContentChanged = control.kind == ControlKind::EditBox ? countChange : nullptr;
-    }
-    return description;
-}
-
 ui::AnswerBox* answerBox() {
     return GameFixture::mainWindow()->findChild<ui::AnswerBox*>(QStringLiteral("编辑框1"));
 }
@@ -50,7 +39,10 @@ class WindowServicesTest : public QObject {
     void init() {
         contentChanges = 0;
         contentsSeen.clear();
-        platform::installWindowDescriptions({countingMainWindow()});
+        // MainWindow with only the answer box's event bound, to a counter.
+        platform::startPlatform(
+            {ui::mainWindowDescription()},
+            {{MainWindow::编辑框1, platform::Event::ContentChanged, countChange}});
         platform::loadStartupWindow(WindowName::MainWindow);
     }
     void cleanup() { platform::releasePlatform(); }
@@ -108,7 +100,8 @@ class WindowServicesTest : public QObject {
         QCOMPARE(label->font().weight(), QFont::Normal);
     }
 
-    // Disabling the focused box takes the focus away and runs its rewrite.
+    // Disabling the focused box takes the focus away and runs its rewrite,
+    // which is no entry: it raises no event.
     void disablingTheFocusedBoxRewritesIt() {
         QApplication::setActiveWindow(GameFixture::mainWindow());
         platform::setControlDisabled(MainWindow::编辑框1, false);
@@ -118,7 +111,8 @@ class WindowServicesTest : public QObject {
         contentsSeen.clear();
         platform::setControlDisabled(MainWindow::编辑框1, true);
         QVERIFY(!answerBox()->hasFocus());
-        QCOMPARE(contentsSeen, std::vector<std::string>{""});
+        QCOMPARE(answerBox()->text(), QString());
+        QVERIFY(contentsSeen.empty());
     }
 
     // A wait lasts its time by the monotonic clock; 0 or less returns at once.

@@ -1,7 +1,8 @@
 #include "ui/AnswerRules.h"
 
-#include "platform/Gb2312.h"
-#include "platform/Utf8.h"
+#include "text/Gb2312.h"
+#include "text/NumberReading.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace {
 
 // Whether a cut at `position` falls between two characters of the text.
 bool isBoundary(std::string_view text, std::size_t position) {
-    return position == text.size() || !platform::isUtf8Continuation(text[position]);
+    return position == text.size() || !text::isUtf8Continuation(text[position]);
 }
 
 std::size_t commonPrefix(std::string_view a, std::string_view b) {
@@ -52,44 +53,13 @@ std::size_t fittingPrefix(std::string_view inserted, std::size_t budget) {
     std::size_t used = 0;
     while (end < inserted.size()) {
         const std::size_t next = characterEnd(inserted, end);
-        used += platform::gb2312Length(inserted.substr(end, next - end));
+        used += text::gb2312Length(inserted.substr(end, next - end));
         if (used > budget) {
             break;
         }
         end = next;
     }
     return end;
-}
-
-bool isAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// Decimal digits from the start of the text, saturating at the largest
-// 64-bit value as a 64-bit reader would.
-std::int64_t readMagnitude(std::string_view digits) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    std::int64_t magnitude = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        const int digit = c - '0';
-        magnitude = magnitude > (kMax - digit) / 10 ? kMax : magnitude * 10 + digit;
-    }
-    return magnitude;
-}
-
-std::int64_t readInteger(std::string_view text) {
-    while (!text.empty() && isAsciiSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        text.remove_prefix(1);
-    }
-    const std::int64_t magnitude = readMagnitude(text);
-    return negative ? -magnitude : magnitude;
 }
 
 } // namespace
@@ -107,7 +77,7 @@ std::string fitToByteLimit(std::string_view before, std::string_view after) {
 
     std::string result(after.substr(0, prefix));
     result.append(after.substr(after.size() - suffix));
-    const std::size_t kept = platform::gb2312Length(result);
+    const std::size_t kept = text::gb2312Length(result);
     const std::size_t budget = kept < kAnswerByteLimit ? kAnswerByteLimit - kept : 0;
     const std::size_t fitting = fittingPrefix(inserted, budget);
     if (fitting == 0 && !inserted.empty() && !deletedSomething) {
@@ -119,7 +89,7 @@ std::string fitToByteLimit(std::string_view before, std::string_view after) {
 
 std::string integerRewrite(std::string_view text) {
     const std::int64_t value =
-        std::clamp<std::int64_t>(readInteger(text), std::numeric_limits<std::int32_t>::min(),
+        std::clamp<std::int64_t>(text::readInteger(text), std::numeric_limits<std::int32_t>::min(),
                                  std::numeric_limits<std::int32_t>::max());
     return value == 0 ? std::string() : std::to_string(value);
 }

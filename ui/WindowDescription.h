@@ -1,14 +1,12 @@
 #pragma once
 
-// A window as data: its settings, its controls and which routine each event
-// calls. The platform builds the real windows from these.
+// A window as data: its settings and its controls. The platform builds the
+// real windows from these.
 
 #include "ui/ControlNames.h"
 
 #include <string_view>
 #include <vector>
-
-using Routine = void (*)();
 
 enum class ControlKind { Label, EditBox, Button };
 
@@ -37,8 +35,6 @@ struct ControlDescription {
     bool initiallyDisabled = false;
     // A label naming another control for assistive technology.
     std::string_view labelFor = {};
-    Routine onClicked = nullptr;
-    Routine onContentChanged = nullptr;
 };
 
 struct WindowDescription {
@@ -49,5 +45,4 @@ struct WindowDescription {
     bool taskbarEntry;
     // In creation order, which is also the tab order.
     std::vector<ControlDescription> controls;
-    Routine onCreated = nullptr;
 };

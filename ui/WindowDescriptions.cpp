@@ -1,9 +1,5 @@
 #include "ui/WindowDescriptions.h"
 
-#include "game/AnswerCheck.h"
-#include "game/ProgramLife.h"
-#include "game/RoundStart.h"
-
 namespace ui {
 
 namespace {
@@ -37,13 +33,11 @@ WindowDescription mainWindowDescription() {
                  .kind = ControlKind::EditBox,
                  .geometry = {368, 256, 112, 32},
                  .text = "",
-                 .initiallyDisabled = true,
-                 .onContentChanged = onAnswerChanged},
+                 .initiallyDisabled = true},
                 {.name = MainWindow::按钮1.name,
                  .kind = ControlKind::Button,
                  .geometry = {112, 256, 96, 32},
-                 .text = "开始",
-                 .onClicked = startRound},
+                 .text = "开始"},
                 {.name = MainWindow::标签1.name,
                  .kind = ControlKind::Label,
                  .geometry = {64, 40, 480, 176},
@@ -52,7 +46,6 @@ WindowDescription mainWindowDescription() {
                           .alignment = TextAlignment::Centred,
                           .raised = true}},
             },
-        .onCreated = onMainWindowCreated,
     };
 }
 

@@ -5,7 +5,6 @@
 #include "platform/ExitCallbacks.h"
 #include "platform/Platform.h"
 #include "platform/WindowServices.h"
-#include "ui/WindowDescriptions.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,11 +24,8 @@ void closeWhenShown(const char* objectName) {
 
 GameFixture::GameFixture() {
     gameState = GameState{};
-    platform::installWindowDescriptions(ui::programWindows());
-    allocateSequence();
-    platform::registerExitCallback(releaseSequence);
     closeWhenShown("InstructionsWindow");
-    platform::loadStartupWindow(WindowName::MainWindow);
+    startProgram();
     QApplication::setActiveWindow(mainWindow());
 }
 

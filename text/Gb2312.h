@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace text {
 
 // UTF-8 to GB2312 (EUC-CN) bytes; a character GB2312 lacks, or a malformed
 // UTF-8 byte, becomes '?', as the old ANSI conversion did.
@@ -17,4 +17,4 @@ std::string toGb2312(std::string_view utf8);
 // How many bytes the text takes in GB2312.
 std::size_t gb2312Length(std::string_view utf8);
 
-} // namespace platform
+} // namespace text

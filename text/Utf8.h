@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace text {
 
 // The bytes after the first of a UTF-8 character: a text may only be cut
 // before a byte that is not one of these.
@@ -8,4 +8,4 @@ inline bool isUtf8Continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-} // namespace platform
+} // namespace text

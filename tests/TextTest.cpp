@@ -1,7 +1,8 @@
 // Reading and writing numbers, and the GB2312 view of the texts beneath it.
 
-#include "platform/ValueServices.h"
-#include "platform/Gb2312.h"
+#include "text/Gb2312.h"
+#include "text/NumberReading.h"
+#include "text/NumberWriting.h"
 
 #include <QTest>
 
@@ -46,7 +47,7 @@ class CommaLocale {
 
 } // namespace
 
-class ValueServicesTest : public QObject {
+class TextTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -109,17 +110,17 @@ class ValueServicesTest : public QObject {
         QFETCH(QByteArray, text);
         QFETCH(double, number);
         QFETCH(int, integer);
-        const double read = platform::textToNumber(text.toStdString());
+        const double read = text::textToNumber(text.toStdString());
         QCOMPARE(read, number);
-        QCOMPARE(platform::truncateToInteger(read), integer);
+        QCOMPARE(text::truncateToInteger(read), integer);
     }
 
     // Not-a-number and the values at the 64-bit limits, which no text reaches.
     void truncatesAtLimits() {
-        QCOMPARE(platform::truncateToInteger(std::nan("")), 0);
-        QCOMPARE(platform::truncateToInteger(-9223372036854771712.0), 4096); // -2^63 + 4096
-        QCOMPARE(platform::truncateToInteger(-9223372036854779904.0), 0);    // -2^63 - 4096
-        QCOMPARE(platform::truncateToInteger(-2147483649.0), INT_MAX);
+        QCOMPARE(text::truncateToInteger(std::nan("")), 0);
+        QCOMPARE(text::truncateToInteger(-9223372036854771712.0), 4096); // -2^63 + 4096
+        QCOMPARE(text::truncateToInteger(-9223372036854779904.0), 0);    // -2^63 - 4096
+        QCOMPARE(text::truncateToInteger(-2147483649.0), INT_MAX);
     }
 
     // A decimal comma in the user's regional settings changes nothing.
@@ -128,10 +129,10 @@ class ValueServicesTest : public QObject {
         if (!comma.active()) {
             QSKIP("no locale with a decimal comma installed");
         }
-        QCOMPARE(platform::textToNumber("3.7"), 3.7);
-        QCOMPARE(platform::textToNumber("3,7"), 3.0);
-        QCOMPARE(platform::numberToText(0.5), std::string("0.5"));
-        QCOMPARE(platform::numberToText(1.5e-5), std::string("1.5e-005"));
+        QCOMPARE(text::textToNumber("3.7"), 3.7);
+        QCOMPARE(text::textToNumber("3,7"), 3.0);
+        QCOMPARE(text::numberToText(0.5), std::string("0.5"));
+        QCOMPARE(text::numberToText(1.5e-5), std::string("1.5e-005"));
     }
 
     void writesReals_data() {
@@ -158,7 +159,7 @@ class ValueServicesTest : public QObject {
     void writesReals() {
         QFETCH(double, number);
         QFETCH(QByteArray, text);
-        QCOMPARE(bytes(platform::numberToText(number)), text);
+        QCOMPARE(bytes(text::numberToText(number)), text);
     }
 
     void writesIntegers_data() {
@@ -175,7 +176,7 @@ class ValueServicesTest : public QObject {
     void writesIntegers() {
         QFETCH(int, number);
         QFETCH(QByteArray, text);
-        QCOMPARE(bytes(platform::numberToText(number)), text);
+        QCOMPARE(bytes(text::numberToText(number)), text);
     }
 
     void convertsToGb2312_data() {
@@ -202,7 +203,7 @@ class ValueServicesTest : public QObject {
     void convertsToGb2312() {
         QFETCH(QByteArray, utf8);
         QFETCH(QByteArray, gb2312);
-        QCOMPARE(bytes(platform::toGb2312(utf8.toStdString())), gb2312);
+        QCOMPARE(bytes(text::toGb2312(utf8.toStdString())), gb2312);
     }
 
     void measuresGb2312_data() {
@@ -220,9 +221,9 @@ class ValueServicesTest : public QObject {
     void measuresGb2312() {
         QFETCH(QByteArray, utf8);
         QFETCH(int, length);
-        QCOMPARE(platform::gb2312Length(utf8.toStdString()), static_cast<std::size_t>(length));
+        QCOMPARE(text::gb2312Length(utf8.toStdString()), static_cast<std::size_t>(length));
     }
 };
 
-QTEST_GUILESS_MAIN(ValueServicesTest)
-#include "ValueServicesTest.moc"
+QTEST_GUILESS_MAIN(TextTest)
+#include "TextTest.moc"

@@ -1,13 +1,13 @@
-#include "platform/Gb2312.h"
+#include "text/Gb2312.h"
 
-#include "platform/RuntimeError.h"
-#include "platform/Utf8.h"
+#include "text/TextFailure.h"
+#include "text/Utf8.h"
 
 #include <array>
 #include <cerrno>
 #include <iconv.h>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -77,7 +77,7 @@ class Converter {
   public:
     Converter() : handle_(iconv_open("GB2312", "UTF-8")) {
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {
-            runtimeError(errno, "GB2312 转换不可用");
+            fail(errno, "GB2312 转换不可用");
         }
     }
     ~Converter() { iconv_close(handle_); }
@@ -136,4 +136,4 @@ std::size_t gb2312Length(std::string_view utf8) {
     return toGb2312(utf8).size();
 }
 
-} // namespace platform
+} // namespace text
