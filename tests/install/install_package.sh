@@ -164,12 +164,6 @@ ok "the program ends with exit code 0"
 # Everything the program loaded must come with the package's dependencies
 # (or, for what Qt only uses when present, its recommendations) or with the
 # essential packages every Debian system has; else a fresh machine lacks it.
-# Files the system generates for itself belong to no package and are no
-# dependency: the program uses them where they exist (the C library maps the
-# archive of the locales the administrator generated; triggers rebuild the
-# caches).
-generated='^/usr/lib/locale/locale-archive$|\.cache$'
-
 read -ra roots <<<"$PACKAGE $(dpkg-query -W -f='${Recommends}' "$PACKAGE" | sed 's/([^)]*)//g; s/[,|]/ /g')"
 {
     apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
@@ -177,13 +171,28 @@ read -ra roots <<<"$PACKAGE $(dpkg-query -W -f='${Recommends}' "$PACKAGE" | sed 
         sed -n 's/^<\{0,1\}\([^ >:]*\).*/\1/p'
     dpkg-query -W -f='${Package} ${Essential}\n' | sed -n 's/ yes$//p'
 } | sort -u >"$work/needed"
+
+# Files the system generates for itself belong to no package and are no
+# dependency: the program uses them where they exist (the C library maps the
+# archive of the locales the administrator generated; triggers rebuild the
+# caches).
+generated='^/usr/lib/locale/locale-archive$|\.cache$'
+
+# Qt loads every image format plugin installed, to learn the formats it can
+# read; the game reads only PNG, which Qt's GUI library reads itself. The
+# packages that bring more formats (with the libraries their plugins link)
+# are extras a machine may have, no dependency.
+dpkg -S '/usr/lib/*/qt6/plugins/imageformats/*' 2>/dev/null | sed 's|: /.*||' |
+    tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u >"$work/image-formats"
+
 sort -u "$work/mapped" >"$work/loaded"
 owners <"$work/loaded" >"$work/owners"
 missing=()
 while read -r file; do
     package=$(awk -v file="$file" '$1 == file {print $2; exit}' "$work/owners")
     [[ -z $package && $file =~ $generated ]] && continue
-    if [[ -z $package ]] || ! grep -qx "$package" "$work/needed"; then
+    if [[ -z $package ]] ||
+        ! grep -qx "$package" "$work/needed" "$work/image-formats"; then
         missing+=("$file (${package:-no package})")
     fi
 done <"$work/loaded"
