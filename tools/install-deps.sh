@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Mnevola.
+# Installs the Debian packages Mnevola needs:
+#   install-deps.sh run     to build and run the game (tools/run-game.sh)
+#   install-deps.sh [test]  to build it and run every test (tools/run-tests.sh)
 # Quiet when everything is present. As root it installs what is missing;
 # otherwise it prints the command to run and exits 1.
 set -euo pipefail
 
-# The one list of required packages; extend it here.
-DEPS=(
+# What building and running the game needs.
+RUN_DEPS=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
     fonts-wqy-microhei qt6-translations-l10n
+)
+
+# What the tests, the fuzzers and the benchmark need besides; extend it here.
+TEST_DEPS=(
+    lintian
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev valgrind strace
     desktop-file-utils appstream dpkg-dev file
     libx11-dev libxdamage-dev libxtst-dev
 )
+
+case ${1:-test} in
+    run) DEPS=("${RUN_DEPS[@]}") ;;
+    test) DEPS=("${RUN_DEPS[@]}" "${TEST_DEPS[@]}") ;;
+    *)
+        echo "usage: $0 [run|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for pkg in "${DEPS[@]}"; do

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-tools/install-deps.sh
+tools/install-deps.sh run
 cmake -S . -B build
 cmake --build build --target mnevola -j"$(nproc)"
 

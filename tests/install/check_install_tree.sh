@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root, as a package would under /usr, and
 # checks that it makes a well-formed desktop application: a menu entry that
-# starts an installed program and names an icon present in every size, and
-# AppStream metainfo that passes the validators and announces this version.
+# starts an installed game and names an icon present in every size, AppStream
+# metainfo that passes the validators and announces this version, the game's
+# manual page, and a changelog whose newest entry is this version.
 #
 #   check_install_tree.sh BUILD_DIR SOURCE_DIR VERSION
 set -uo pipefail
@@ -46,7 +47,9 @@ entry_value() {
 
 check "the menu entry is valid" desktop-file-validate "$entry"
 read -r command _ <<<"$(entry_value Exec)"
-check "the menu entry starts the installed program ($command)" test -x "$usr/bin/$command"
+# Games live in /usr/games (and /usr/local/games), on Debian's default PATH.
+check "the menu entry starts the installed game ($command)" test -x "$usr/games/$command"
+check "the game has a manual page in section 6" test -s "$usr/share/man/man6/$command.6.gz"
 check "the menu entry's icon is named by the application id" test "$(entry_value Icon)" = "$id"
 
 # The menu shows the pictures the windows show: the DEFAULT_ICON images
@@ -71,5 +74,8 @@ check "the metainfo is valid" appstreamcli validate --no-net "$metainfo"
 check "the installed tree is valid" appstreamcli validate-tree --no-net "$stage"
 newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 check "the newest release in the metainfo is $version ($newest)" test "$newest" = "$version"
+changelog=$usr/share/doc/$command/changelog.gz
+newest=$(gzip -dc "$changelog" 2>/dev/null | sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p')
+check "the newest entry in the changelog is $version ($newest)" test "$newest" = "$version"
 
 exit $((failures > 0))

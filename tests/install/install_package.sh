@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Packs a finished build as a .deb, installs it with apt as a player would,
-# starts the game from its menu entry under a private X server and closes the
-# rules window and then the main window with Esc. The running program must be
-# the packaged one, everything it loads must come from packages the .deb
-# depends on, and it must end with exit code 0. The package is removed again
-# unless it was installed before.
+# Packs a finished build as a .deb, which lintian must pass without errors or
+# warnings, installs it with apt as a player would, checks its AppStream
+# metainfo with appstreamcli, starts the game from its menu entry under a
+# private X server and closes the rules window and then the main window with
+# Esc. The running program must be the packaged one, everything it loads must
+# come from packages the .deb depends on, and it must end with exit code 0.
+# The package is removed again unless it was installed before.
 #
 #   install_package.sh BUILD_DIR
 #
@@ -61,12 +62,28 @@ debs=("$work"/pack/*.deb)
 ok "cpack builds $(basename "${debs[0]}")"
 chmod -R a+rX "$work/pack"
 
+# What Debian asks of a package; info and pedantic tags are shown, not failed.
+lintian --info --display-info --pedantic --fail-on error,warning "${debs[0]}" \
+    >"$work/lintian.log" 2>&1 || fail "lintian finds no errors or warnings"
+grep -v '^N:' "$work/lintian.log"
+ok "lintian finds no errors or warnings"
+rm "$work/lintian.log"
+
 DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall --no-install-recommends \
     -o DPkg::Lock::Timeout=300 "${debs[0]}" >"$work/apt.log" 2>&1 ||
     fail "apt-get installs the .deb"
 installed || fail "the package is installed"
 ok "apt-get installs the .deb"
 rm "$work/cpack.log" "$work/apt.log"
+
+# The metainfo as software centres read it; --no-net, as its web addresses
+# are not reachable from every machine that runs the tests.
+metainfo=$(dpkg -L "$PACKAGE" | grep '^/usr/share/metainfo/.*\.metainfo\.xml$')
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli finds no errors or warnings in the metainfo"
+grep '^[A-Z]:' "$work/appstream.log"
+ok "appstreamcli finds no errors or warnings in the metainfo"
+rm "$work/appstream.log"
 
 # Prints "file package" for each file named on stdin that a package owns, also
 # where /usr is merged into / (dpkg knows /lib/... for /usr/lib/...). One
@@ -98,7 +115,7 @@ read -ra command <<<"$(entry_value Exec)"
 mkdir -m 700 "$work/home" "$work/runtime"
 cd /
 env -i HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+    QT_QPA_PLATFORM=xcb PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
     "${command[@]}" >"$work/game.log" 2>&1 &
 game=$!
 
@@ -154,12 +171,28 @@ read -ra roots <<<"$PACKAGE $(dpkg-query -W -f='${Recommends}' "$PACKAGE" | sed 
         sed -n 's/^<\{0,1\}\([^ >:]*\).*/\1/p'
     dpkg-query -W -f='${Package} ${Essential}\n' | sed -n 's/ yes$//p'
 } | sort -u >"$work/needed"
+
+# Files the system generates for itself belong to no package and are no
+# dependency: the program uses them where they exist (the C library maps the
+# archive of the locales the administrator generated; triggers rebuild the
+# caches).
+generated='^/usr/lib/locale/locale-archive$|\.cache$'
+
+# Qt loads every image format plugin installed, to learn the formats it can
+# read; the game reads only PNG, which Qt's GUI library reads itself. The
+# packages that bring more formats (with the libraries their plugins link)
+# are extras a machine may have, no dependency.
+dpkg -S '/usr/lib/*/qt6/plugins/imageformats/*' 2>/dev/null | sed 's|: /.*||' |
+    tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u >"$work/image-formats"
+
 sort -u "$work/mapped" >"$work/loaded"
 owners <"$work/loaded" >"$work/owners"
 missing=()
 while read -r file; do
     package=$(awk -v file="$file" '$1 == file {print $2; exit}' "$work/owners")
-    if [[ -z $package ]] || ! grep -qx "$package" "$work/needed"; then
+    [[ -z $package && $file =~ $generated ]] && continue
+    if [[ -z $package ]] ||
+        ! grep -qx "$package" "$work/needed" "$work/image-formats"; then
         missing+=("$file (${package:-no package})")
     fi
 done <"$work/loaded"
