@@ -33,8 +33,12 @@ struct Registry {
     bool eventLoopStarted = false;
 };
 
+// Made on first use and never destroyed: when the X connection breaks, Qt's
+// xcb plugin calls exit(), and a static destructor deleting windows then would
+// run after the toolkit is gone. Windows are deleted only by releaseWindows
+// and once closed.
 Registry& registry() {
-    static Registry instance;
+    static Registry& instance = *new Registry;
     return instance;
 }
 
