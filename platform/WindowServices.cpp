@@ -2,6 +2,7 @@
 
 #include "platform/DisplayText.h"
 #include "platform/EventLoops.h"
+#include "platform/FontCoverage.h"
 #include "platform/ProgramWindow.h"
 #include "platform/RuntimeError.h"
 #include "ui/AnswerBox.h"
@@ -148,6 +149,7 @@ void installWindowDescriptions(std::vector<WindowDescription> descriptions) {
 
 void startPlatform() {
     installWindowDescriptions(ui::programWindows());
+    reportMissingFont(registry().descriptions);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 }
 

@@ -12,8 +12,9 @@ struct WindowDescription;
 
 namespace platform {
 
-// Loads the descriptions of the program's windows and makes the folder that
-// holds the executable the working directory. Shows nothing.
+// Loads the descriptions of the program's windows, says on standard error when
+// no installed font can draw their texts, and makes the folder that holds the
+// executable the working directory. Shows nothing.
 void startPlatform();
 
 // What startPlatform does with the program's own descriptions; tests hand in

@@ -8,7 +8,7 @@ set -euo pipefail
 DEPS=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
-    fonts-wqy-microhei qt6-translations-l10n
+    fonts-wqy-microhei fonts-dejavu-core qt6-translations-l10n
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev valgrind strace
