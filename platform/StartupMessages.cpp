@@ -1,6 +1,6 @@
 #include "platform/StartupMessages.h"
 
-#include <QByteArray>
+#include "platform/DisplayReach.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,30 +10,6 @@ namespace platform {
 namespace {
 
 StartupMessages* holding = nullptr;
-
-// "no X display to open (DISPLAY is not set)" or "cannot open the X display
-// \":7\"", from the variable that names the display.
-std::string displayNamedBy(const char* kind, const char* variable) {
-    const QByteArray name = qgetenv(variable);
-    if (name.isEmpty()) {
-        return std::string("no ") + kind + " to open (" + variable + " is not set)";
-    }
-    return std::string("cannot open the ") + kind + " \"" + name.toStdString() + '"';
-}
-
-// What went wrong, for a platform that opens a display (X, the default, or
-// Wayland); empty for any other, whose failure the toolkit's own words
-// describe better.
-std::string displayFailure() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.startsWith("wayland")) {
-        return displayNamedBy("Wayland display", "WAYLAND_DISPLAY");
-    }
-    if (platform.isEmpty() || platform.startsWith("xcb")) {
-        return displayNamedBy("X display", "DISPLAY");
-    }
-    return {};
-}
 
 const char* orNull(const std::string& text) {
     return text.empty() ? nullptr : text.c_str();
@@ -72,7 +48,8 @@ void StartupMessages::handOn() {
 void StartupMessages::hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     StartupMessages& self = *holding;
     if (type == QtFatalMsg) {
-        const std::string failure = displayFailure();
+        const std::string failure = unreachableDisplay();
+        // Any other cause of the failure, the toolkit's own words describe.
         if (!failure.empty()) {
             std::fprintf(stderr,
                          "mnevola: %s; to run without a screen, use a virtual display: "
