@@ -2,6 +2,7 @@
 
 #include "platform/EventLoops.h"
 #include "platform/ExitCallbacks.h"
+#include "platform/StartupMessages.h"
 #include "platform/WindowServices.h"
 
 #include <QApplication>
@@ -14,7 +15,9 @@ int runPlatform(char* programPath, EntryRoutine entry) {
     // Qt would take options from the command line; the program takes none.
     int argumentCount = 1;
     char* arguments[] = {programPath, nullptr};
+    StartupMessages startup;
     QApplication application(argumentCount, arguments);
+    startup.handOn();
     QApplication::setApplicationName(QStringLiteral("mnevola"));
     QApplication::setDesktopFileName(QStringLiteral(MNEVOLA_APP_ID));
     // The toolkit's own words (the answer box's context menu) in Chinese.

@@ -2,6 +2,7 @@
 
 #include "platform/DisplayText.h"
 #include "platform/EventLoops.h"
+#include "platform/FontCoverage.h"
 #include "platform/ProgramWindow.h"
 #include "platform/RuntimeError.h"
 #include "text/TextFailure.h"
@@ -34,8 +35,12 @@ struct Registry {
     bool eventLoopStarted = false;
 };
 
+// Made on first use and never destroyed: when the X connection breaks, Qt's
+// xcb plugin calls exit(), and a static destructor deleting windows then would
+// run after the toolkit is gone. Windows are deleted only by releaseWindows
+// and once closed.
 Registry& registry() {
-    static Registry instance;
+    static Registry& instance = *new Registry;
     return instance;
 }
 
@@ -149,6 +154,7 @@ void startPlatform(std::vector<WindowDescription> descriptions,
     registry().bindings = std::move(bindings);
     // The program ends when its own windows say so, not when Qt thinks.
     QApplication::setQuitOnLastWindowClosed(false);
+    reportMissingFont(registry().descriptions);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     text::setFailureHandler(runtimeError);
 }

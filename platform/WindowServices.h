@@ -14,8 +14,9 @@ struct WindowDescription;
 namespace platform {
 
 // Takes the descriptions of the program's windows and which routine each of
-// their events calls, and makes the folder that holds the executable the
-// working directory. Shows nothing.
+// their events calls, says on standard error when no installed font can draw
+// their texts, and makes the folder that holds the executable the working
+// directory. Shows nothing.
 void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings);
 
 // Creates the window hidden, raises its created event, then shows it with the

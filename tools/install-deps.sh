@@ -15,7 +15,7 @@ RUN_DEPS=(
 
 # What the tests, the fuzzers and the benchmark need besides; extend it here.
 TEST_DEPS=(
-    lintian
+    lintian fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev valgrind strace

@@ -18,6 +18,8 @@ class VirtualDisplay {
     // empty when no server could be started, with the reason in `failure`.
     const QString& name() const { return name_; }
     const QString& failure() const { return failure_; }
+    // The server's process, for a test that takes the server away itself.
+    qint64 serverProcessId() const { return server_.processId(); }
 
   private:
     bool start(const QStringList& transport, const QString& host);
