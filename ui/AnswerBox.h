@@ -3,7 +3,9 @@
 // The answer box: digits and '-' only when typed, at most two bytes of
 // GB2312 text, and rewritten as an integer when it loses the focus. It raises
 // contentChanged once for every change, and once for every content the
-// program sets, even an unchanged one.
+// program sets, even an unchanged one. Keys reach it straight from the
+// keyboard: it refuses input methods, which would turn a digit into the pick
+// of a candidate.
 
 #include <QLineEdit>
 
@@ -22,6 +24,8 @@ class AnswerBox : public QLineEdit {
     void contentChanged();
 
   protected:
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
