@@ -55,21 +55,28 @@ def start_x_server():
 
 
 def check(condition, what):
+    """Records the check and returns its condition."""
     print(("ok   " if condition else "FAIL ") + what, flush=True)
     if not condition:
         failures.append(what)
+    return condition
 
 
-def wait_for(predicate, seconds, what):
+def poll(predicate, seconds):
+    """The predicate's first true value within the time, or None."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = predicate()
         if value:
-            check(True, what)
             return value
         time.sleep(0.05)
-    check(False, what)
     return None
+
+
+def wait_for(predicate, seconds, what):
+    value = poll(predicate, seconds)
+    check(bool(value), what)
+    return value
 
 
 def stop(*processes):
