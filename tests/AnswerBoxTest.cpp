@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -223,8 +225,62 @@ class AnswerBoxTest : public QObject {
         QCOMPARE(box->text(), QStringLiteral("0"));
     }
 
-    // Digit keys reach the box as digits even with an input method running.
-    void inputMethodIsOff() { QVERIFY(!box->testAttribute(Qt::WA_InputMethodEnabled)); }
+    // The focused box tells the input method it takes none, as the
+    // platform's input context asks it: keys then reach it as typed.
+    void refusesInputMethods() {
+        QVERIFY(box->hasFocus());
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(box, &query);
+        QCOMPARE(query.value(Qt::ImEnabled), QVariant(false));
+    }
+
+    // What an input method sends all the same composes nothing: no preedit
+    // shows, and of a commit only digits, '-' and their full-width forms stay.
+    void inputMethodEvents_data() {
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("events");
+        QTest::newRow("pinyin preedit") << "ni"
+                                        << ""
+                                        << "" << 0;
+        QTest::newRow("Chinese commit") << ""
+                                        << "你"
+                                        << "" << 0;
+        QTest::newRow("letters commit") << ""
+                                        << "ni"
+                                        << "" << 0;
+        QTest::newRow("digit commit") << ""
+                                      << "7"
+                                      << "7" << 1;
+        QTest::newRow("full-width digit commit") << ""
+                                                 << "３"
+                                                 << "３" << 1;
+        QTest::newRow("full-width minus commit") << ""
+                                                 << "－"
+                                                 << "－" << 1;
+        QTest::newRow("Chinese around a digit") << ""
+                                                << "你3好"
+                                                << "3" << 1;
+        QTest::newRow("commit with the next preedit") << "ni"
+                                                      << "5"
+                                                      << "5" << 1;
+    }
+    void inputMethodEvents() {
+        QFETCH(QString, preedit);
+        QFETCH(QString, commit);
+        QApplication::setCursorFlashTime(0); // a blinking caret would differ between two looks
+        QSignalSpy changes(box, &ui::AnswerBox::contentChanged);
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QApplication::sendEvent(box, &event);
+        QTEST(box->text(), "after");
+        QTEST(int(changes.size()), "events");
+        const QImage shown = box->grab().toImage();
+        QInputMethodEvent endOfPreedit;
+        QApplication::sendEvent(box, &endOfPreedit);
+        QCOMPARE(box->grab().toImage(), shown);
+    }
 
     // The content set by the program raises exactly one event.
     void programContentRaisesOneEvent() {

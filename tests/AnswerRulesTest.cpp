@@ -12,25 +12,34 @@ class AnswerRulesTest : public QObject {
     void typeable_data() {
         QTest::addColumn<uint>("character");
         QTest::addColumn<bool>("typeable");
+        QTest::addColumn<bool>("committable");
 
-        QTest::newRow("0") << uint('0') << true;
-        QTest::newRow("9") << uint('9') << true;
-        QTest::newRow("minus") << uint('-') << true;
-        QTest::newRow("slash, below 0") << uint('/') << false;
-        QTest::newRow("colon, above 9") << uint(':') << false;
-        QTest::newRow("plus") << uint('+') << false;
-        QTest::newRow("point") << uint('.') << false;
-        QTest::newRow("space") << uint(' ') << false;
-        QTest::newRow("letter") << uint('a') << false;
-        QTest::newRow("full-width five") << uint(U'５') << false;
-        QTest::newRow("full-width minus") << uint(U'－') << false;
-        QTest::newRow("Arabic-Indic zero") << uint(U'\u0660') << false;
+        QTest::newRow("0") << uint('0') << true << true;
+        QTest::newRow("9") << uint('9') << true << true;
+        QTest::newRow("minus") << uint('-') << true << true;
+        QTest::newRow("slash, below 0") << uint('/') << false << false;
+        QTest::newRow("colon, above 9") << uint(':') << false << false;
+        QTest::newRow("plus") << uint('+') << false << false;
+        QTest::newRow("point") << uint('.') << false << false;
+        QTest::newRow("space") << uint(' ') << false << false;
+        QTest::newRow("letter") << uint('a') << false << false;
+        QTest::newRow("full-width zero") << uint(U'０') << false << true;
+        QTest::newRow("full-width nine") << uint(U'９') << false << true;
+        QTest::newRow("full-width minus") << uint(U'－') << false << true;
+        QTest::newRow("full-width slash, below zero") << uint(U'／') << false << false;
+        QTest::newRow("full-width colon, above nine") << uint(U'：') << false << false;
+        QTest::newRow("full-width plus") << uint(U'＋') << false << false;
+        QTest::newRow("full-width letter") << uint(U'ａ') << false << false;
+        QTest::newRow("Chinese") << uint(U'你') << false << false;
+        QTest::newRow("Chinese numeral five") << uint(U'五') << false << false;
+        QTest::newRow("Arabic-Indic zero") << uint(U'\u0660') << false << false;
     }
-    // Only '-' and the ASCII digits pass the key filter.
+    // Only '-' and the ASCII digits pass the key filter; an input method's
+    // commit may bring their full-width forms too.
     void typeable() {
         QFETCH(uint, character);
-        QFETCH(bool, typeable);
-        QCOMPARE(ui::isTypeable(static_cast<char32_t>(character)), typeable);
+        QTEST(ui::isTypeable(static_cast<char32_t>(character)), "typeable");
+        QTEST(ui::isCommittable(static_cast<char32_t>(character)), "committable");
     }
 
     void byteLimit_data() {

@@ -18,6 +18,7 @@ TEST_DEPS=(
     lintian fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 ibus ibus-libpinyin
     clang libclang-rt-14-dev valgrind strace
     desktop-file-utils appstream dpkg-dev file
     libx11-dev libxdamage-dev libxtst-dev

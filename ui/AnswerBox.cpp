@@ -2,6 +2,7 @@
 
 #include "ui/AnswerRules.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QValidator>
@@ -54,8 +55,6 @@ constexpr int kBorder = 2;
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
     setValidator(new ByteLimitValidator(this));
     connect(this, &QLineEdit::textEdited, this, &AnswerBox::contentChanged);
-    // Digit keys must reach the box as digits, not pick input-method candidates.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
     setFrame(false);
     setTextMargins(kBorder, kBorder, kBorder, kBorder);
 
@@ -73,6 +72,31 @@ AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
 void AnswerBox::setContent(const QString& content) {
     setText(content);
     emit contentChanged();
+}
+
+// A QLineEdit answers ImEnabled from its enabled and read-only state, which
+// the platform's input context asks whenever the focus moves; the answer here
+// never changes, so the input method never needs telling.
+QVariant AnswerBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) {
+        return false;
+    }
+    return QLineEdit::inputMethodQuery(query);
+}
+
+// Input methods may still send to the focus object unasked, such as a commit
+// when the focus moves. Nothing composes here: no preedit is shown, and of a
+// commit only what the game reads as a number stays.
+void AnswerBox::inputMethodEvent(QInputMethodEvent* event) {
+    QString kept;
+    for (const char32_t character : event->commitString().toUcs4()) {
+        if (isCommittable(character)) {
+            kept += QString::fromUcs4(&character, 1);
+        }
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(kept);
+    QLineEdit::inputMethodEvent(&commit);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {

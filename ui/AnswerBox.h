@@ -4,6 +4,8 @@
 // GB2312 text, and rewritten as an integer when it loses the focus. It raises
 // contentChanged once for every change the player makes, and once for every
 // content the program sets, even an unchanged one; never for its own rewrite.
+// Keys reach it straight from the keyboard: it refuses input methods, which
+// would turn a digit into the pick of a candidate.
 
 #include <QLineEdit>
 
@@ -22,6 +24,8 @@ class AnswerBox : public QLineEdit {
     void contentChanged();
 
   protected:
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

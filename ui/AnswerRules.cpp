@@ -68,6 +68,11 @@ bool isTypeable(char32_t character) {
     return character == U'-' || (character >= U'0' && character <= U'9');
 }
 
+bool isCommittable(char32_t character) {
+    return isTypeable(character) || character == U'－' ||
+           (character >= U'０' && character <= U'９');
+}
+
 std::string fitToByteLimit(std::string_view before, std::string_view after) {
     const std::size_t prefix = commonPrefix(before, after);
     const std::size_t suffix =

@@ -16,6 +16,11 @@ inline constexpr std::size_t kAnswerByteLimit = 2;
 // printable character typed is dropped; pasted text is not filtered.
 bool isTypeable(char32_t character);
 
+// A character an input method may commit into the box: a typeable one, or a
+// full-width digit or minus of a Chinese input method's full-width mode, which
+// the game reads as its ASCII form. Any other committed character is dropped.
+bool isCommittable(char32_t character);
+
 // The text an edit leaves in the box. `before` is the content before the
 // edit, `after` the content the edit would make. The inserted part is cut,
 // character by character from its end, until the whole fits the byte limit;

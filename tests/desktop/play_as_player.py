@@ -12,168 +12,32 @@ which CTest counts as skipped.
 
 import os
 import re
-import select
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
+from desktop_player import (answer_box, answer_to, check, display_text, failures, find,
+                            start_accessibility_bus, start_x_server, stop, type_keys, wait_for,
+                            walk, watch_digits, window_ids, xdotool, xprop)
+
 GAME = sys.argv[1]
-failures = []
-
-
 SKIPPED = 77
-SCREEN = "1280x800x24"
-
-
-def start_x_server():
-    """Starts Xvfb on a free display and returns (process, display name).
-
-    Xvfb picks the display number itself and reports it once it accepts
-    connections, so no other server can race for the number. Some sandboxes
-    refuse the local socket; a server on loopback TCP is tried then. By
-    default the server resets whenever its last client leaves (the check
-    below, the bus launcher) and refuses whoever connects meanwhile: it must
-    not."""
-    log = tempfile.TemporaryFile()
-    for transport in (["-nolisten", "tcp"], ["-listen", "tcp"]):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-ac", "-screen", "0", SCREEN, *transport],
-            pass_fds=[write_end], stdout=log, stderr=log)
-        os.close(write_end)
-        with os.fdopen(read_end) as reported:
-            # A server that runs on without reporting its number is given up on.
-            ready, _, _ = select.select([reported], [], [], 20)
-            number = reported.readline().strip() if ready else ""
-        host = "127.0.0.1" if "-listen" in transport else ""
-        display = f"{host}:{number}"
-        if number and subprocess.run(["xdpyinfo", "-display", display], capture_output=True,
-                                     timeout=20).returncode == 0:
-            return server, display
-        server.kill()
-        server.wait()
-    log.seek(0)
-    print("SKIP no X server could be started here; Xvfb said:", flush=True)
-    print(log.read().decode(errors="replace"), flush=True)
-    sys.exit(SKIPPED)
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
-
-
-def window_ids(title):
-    ids = xdotool("search", "--onlyvisible", "--name", f"^{title}$").split()
-    return ids
-
-
-def xprop(window, prop):
-    return subprocess.run(["xprop", "-id", window, prop], capture_output=True,
-                          text=True).stdout
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "mnevola":
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(role, name=None, window=None):
-    app = application()
-    if app is None:
-        return None
-    for node in walk(app):
-        if node.getRoleName() != role:
-            continue
-        if name is not None and node.name != name:
-            continue
-        if window is not None and not any(
-                w.name == window for w in [node.parent, node.parent and node.parent.parent]
-                if w is not None):
-            continue
-        return node
-    return None
-
-
-def display_text():
-    frame = find("frame", "Mnevola")
-    labels = [n for n in walk(frame) if n.getRoleName() == "label"] if frame else []
-    return labels[-1].name if labels else None
-
-
-def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            check(True, what)
-            return value
-        time.sleep(0.05)
-    check(False, what)
-    return None
-
-
-def accessibility_bus_owned():
-    """Whether the launcher owns its name yet: asked earlier, the session bus
-    would start another launcher, one that knows nothing of this display."""
-    reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
-                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-                           capture_output=True, text=True, timeout=10)
-    return reply.returncode == 0 and reply.stdout.strip().endswith("true")
-
-
-def answer_to(question):
-    """The answer to the question as the display reads it, or None."""
-    asked = re.fullmatch(r"(\d+)([+-])(\d+)=\?", question or "")
-    check(asked is not None, f"the question reads as a sum or a difference ({question})")
-    if asked is None:
-        return None
-    left, operator, right = asked.groups()
-    return int(left) + int(right) if operator == "+" else int(left) - int(right)
-
-
-def type_keys(text):
-    for character in text:
-        xdotool("key", {"-": "minus"}.get(character, character))
-        time.sleep(0.05)
 
 
 def main():
-    server, os.environ["DISPLAY"] = start_x_server()
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stderr=subprocess.DEVNULL)
-    wait_for(accessibility_bus_owned, 10, "the accessibility bus is up")
+    x_server = start_x_server()
+    if x_server is None:
+        print("SKIP", flush=True)
+        return SKIPPED
+    server, os.environ["DISPLAY"] = x_server
+    bus = start_accessibility_bus()
     game = subprocess.Popen([GAME], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **os.environ})
     try:
         return play(game)
     finally:
-        # The bus launcher ends with the display, taking its own bus along.
-        for process in (game, server, bus):
-            if process.poll() is None:
-                process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop(game, server, bus)
 
 
 def play(game):
@@ -200,7 +64,7 @@ def play(game):
         check("SKIP_TASKBAR" not in xprop(ids[0], "_NET_WM_STATE"),
               "MainWindow has a taskbar entry of its own")
     wait_for(lambda: display_text() == "点击开始", 5, "the display reads 点击开始")
-    box = find("text", "输入答案：")
+    box = answer_box()
     button = find("push button", "开始")
     check(box is not None and not box.getState().contains(pyatspi.STATE_ENABLED),
           "the answer box is disabled")
@@ -209,25 +73,14 @@ def play(game):
 
     # A round: six digits one by one, then the question.
     xdotool("key", "space")
-    started = time.monotonic()
-    first = wait_for(lambda: re.fullmatch(r"\d", display_text() or ""), 3, "a digit is shown")
-    if first is None:
+    round_seen = watch_digits()
+    if round_seen is None:
         return 1
-    shown_at = time.monotonic()
-    # Equal digits in a row look like one: read each second in its middle.
-    shown = [first.group(0)]
-    for second in range(1, 6):
-        time.sleep(max(0.0, shown_at + second + 0.5 - time.monotonic()))
-        shown.append(display_text())
-    wait_for(lambda: (display_text() or "").endswith("=?"), 3, "the question is shown")
-    question = display_text() or ""
+    shown, question, took = round_seen
     check(question.endswith("=?"), f"the question follows the digits ({question})")
-    took = time.monotonic() - started
     # Loose above: each reading walks the accessibility tree, slowly under the sanitizers.
     check(5.5 < took < 9.0, f"six digits take about six seconds ({took:.2f} s)")
-    check(all(re.fullmatch(r"\d", d or "") for d in shown),
-          f"six digits were read one by one ({shown})")
-    box = find("text", "输入答案：")
+    box = answer_box()
     check(box is not None and box.getState().contains(pyatspi.STATE_FOCUSED),
           "the answer box is enabled and focused")
 
