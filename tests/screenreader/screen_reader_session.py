@@ -6,7 +6,7 @@ org.a11y.Status properties IsEnabled and ScreenReaderEnabled set, Speech
 Dispatcher with one output module that writes every utterance to a file
 with the time it began and ended (speech-dispatcher/), and Orca with speech
 on, settings of its own and debug output in orca_log (orca_instance.py).
-The session is ready once Orca has begun its greeting, about a second after
+The session is ready once Orca has said its greeting, about a second after
 the start. A program started through the session runs on that display with
 Qt's accessibility bridge on; the test reads what Orca said from the file.
 Nothing outside a temporary directory is read or written: HOME and the XDG
@@ -30,7 +30,9 @@ From the command line it plays a program and prints what Orca said
     tests/screenreader/screen_reader_session.py [--ms-per-char N] [--seconds S] -- PROGRAM [ARGS]
 
 Where no X server can be started it raises Unavailable; a test exits with
-77 then, which CTest counts as skipped.
+77 then, which CTest counts as skipped. Debian packages: orca (with
+speech-dispatcher and python3-pyatspi), at-spi2-core, xvfb, xdotool,
+dbus-daemon and dbus-bin.
 """
 
 import argparse
@@ -240,9 +242,11 @@ class ScreenReaderSession:
     def _start_orca(self):
         self.orca = self._spawn(["/usr/bin/python3", os.path.join(HERE, "orca_instance.py"),
                                  self._path("orca-settings"), self.orca_log], "orca.out")
-        # Orca greets once it listens to the accessibility bus and speaks.
-        self._wait_while_running(self.orca, lambda: self.utterances_of(ORCA_GREETING), 30,
-                                 "Orca")
+        # Orca greets once it listens to the accessibility bus and speaks; the
+        # program starts to an idle voice.
+        self._wait_while_running(
+            self.orca, lambda: any(said.end for said in self.utterances_of(ORCA_GREETING)), 30,
+            "Orca")
 
     def start(self, argv, extra_env=None):
         """Starts a program on the session's display, Qt's accessibility
@@ -295,7 +299,8 @@ def wait_until(condition, seconds, what):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Plays a program with Orca and prints what it said.")
+    parser = argparse.ArgumentParser(
+        description="Plays a program with Orca and prints what it said.")
     parser.add_argument("--ms-per-char", type=int, default=0)
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--keep", action="store_true", help="keep the session's files")
