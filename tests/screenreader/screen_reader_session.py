@@ -1,0 +1,332 @@
+#!/usr/bin/python3
+"""A screen reader session of a test's own: what Orca says, line by line.
+
+On a private X server (Xvfb) it starts the accessibility bus, with the
+org.a11y.Status properties IsEnabled and ScreenReaderEnabled set, Speech
+Dispatcher with one output module that writes every utterance to a file
+with the time it began and ended (speech-dispatcher/), and Orca with speech
+on, settings of its own and debug output in orca_log (orca_instance.py).
+The session is ready once Orca has said its greeting, about a second after
+the start. A program started through the session runs on that display with
+Qt's accessibility bridge on; the test reads what Orca said from the file.
+Nothing outside a temporary directory is read or written: HOME and the XDG
+directories point into it and GSettings keeps to memory. The directory is
+kept when the session ends with an exception.
+
+Orca speaks at Speech Dispatcher's "message" priority: its utterances queue
+and none cuts off another; only Orca's own stop (a key press) does. With
+ms_per_char above 0 the recorder takes that long a character, so queueing
+and cutting off show as they would with a voice: an utterance cut off has no
+end time.
+
+Run it inside a session bus of its own:
+    dbus-run-session -- /usr/bin/python3 test.py
+    with ScreenReaderSession() as session:
+        game = session.start(["build/mnevola"])
+        session.wait_for_speech(lambda said: "开始" in said, seconds=10)
+
+From the command line it plays a program and prints what Orca said
+(it starts its own session bus):
+    tests/screenreader/screen_reader_session.py [--ms-per-char N] [--seconds S] -- PROGRAM [ARGS]
+
+Where no X server can be started it raises Unavailable; a test exits with
+77 then, which CTest counts as skipped. Debian packages: orca (with
+speech-dispatcher and python3-pyatspi), at-spi2-core, xvfb, xdotool,
+dbus-daemon and dbus-bin.
+"""
+
+import argparse
+import os
+import select
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+from typing import Callable, NamedTuple, Optional
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPEECH_CONFIG = os.path.join(HERE, "speech-dispatcher")
+SCREEN = "1280x800x24"
+ORCA_GREETING = "Screen reader on."
+
+
+class Unavailable(Exception):
+    """A part the session needs cannot run on this machine."""
+
+
+class Utterance(NamedTuple):
+    """One utterance as the voice got it; end is None while it is spoken and
+    for good when a stop cut it off."""
+
+    start: float
+    end: Optional[float]
+    text: str
+
+
+class ScreenReaderSession:
+    """Everything a screen reader user has, on a display of its own; a
+    context manager that ends all it started."""
+
+    def __init__(self, ms_per_char: int = 0, keep_files: bool = False):
+        """ms_per_char: how long the recorder takes over each character, so
+        that utterances queue and get cut off as they would with a voice."""
+        self.ms_per_char = ms_per_char
+        self.keep_files = keep_files
+        self.processes = []
+        self.directory = ""
+        self.display = ""
+        self.env = {}
+        self.speech_log = ""
+        self.orca_log = ""
+        self.program_log = ""
+        self.orca = None
+
+    def __enter__(self):
+        if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+            raise RuntimeError("no session bus: run the test under dbus-run-session")
+        self.directory = tempfile.mkdtemp(prefix="screen-reader-")
+        try:
+            self._make_environment()
+            self._start_x_server()
+            self._start_accessibility_bus()
+            self._start_speech_dispatcher()
+            self._start_orca()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, *exception):
+        for process in reversed(self.processes):
+            if process.poll() is None and process is self.orca:
+                # Orca's handler of SIGTERM runs only when its main loop next
+                # wakes, seconds later; it has nothing to save here.
+                process.kill()
+            elif process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes = []
+        if exception[0] is not None or self.keep_files:
+            print(f"screen reader session files kept in {self.directory}", file=sys.stderr)
+        elif self.directory:
+            shutil.rmtree(self.directory, ignore_errors=True)
+        return False
+
+    def _path(self, *parts):
+        return os.path.join(self.directory, *parts)
+
+    def _make_environment(self):
+        home = self._path("home")
+        runtime = self._path("runtime")
+        for directory in (home, runtime, self._path("logs")):
+            os.makedirs(directory, mode=0o700)
+        self.speech_log = self._path("speech.log")
+        self.orca_log = self._path("logs", "orca-debug.log")
+        self.program_log = self._path("logs", "program.log")
+        open(self.speech_log, "w").close()
+        keep = ("PATH", "DBUS_SESSION_BUS_ADDRESS", "TMPDIR", "ASAN_OPTIONS", "UBSAN_OPTIONS",
+                "LSAN_OPTIONS")
+        self.env = {name: os.environ[name] for name in keep if name in os.environ}
+        self.env.update({
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_RUNTIME_DIR": runtime,
+            # A setting written through GSettings (the bus launcher writes the
+            # screen reader flag) must not reach the user's dconf database.
+            "GSETTINGS_BACKEND": "memory",
+            # English role names and messages whatever the machine's locale.
+            "LANG": "C.UTF-8",
+            "SPEECHD_ADDRESS": "unix_socket:" + self._path("runtime", "speechd.sock"),
+            "SPEECH_LOG": self.speech_log,
+            "SPEECH_RECORDER": os.path.join(SPEECH_CONFIG, "record-utterance"),
+            "SPEECH_MS_PER_CHAR": str(self.ms_per_char),
+        })
+
+    def _spawn(self, argv, log_name, env=None, **options):
+        path = self._path("logs", log_name)
+        log = open(path, "ab")
+        process = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=subprocess.STDOUT, **options)
+        log.close()
+        process.log_path = path
+        self.processes.append(process)
+        return process
+
+    def _wait_while_running(self, process, condition, seconds, what):
+        """Waits for the condition; a process that ended meanwhile fails at
+        once, with what it printed."""
+        def ready():
+            if process.poll() is not None:
+                with open(process.log_path, errors="replace") as log:
+                    raise RuntimeError(f"{what} ended with code {process.returncode}:\n"
+                                       + log.read()[-3000:])
+            return condition()
+
+        wait_until(ready, seconds, what)
+
+    def _start_x_server(self):
+        """Xvfb picks a free display itself and reports it once it accepts
+        connections, so no other server races for the number. Some sandboxes
+        refuse the local socket: loopback TCP then. It must not reset when
+        its last client leaves: it would refuse whoever connects meanwhile."""
+        for transport in (["-nolisten", "tcp"], ["-listen", "tcp"]):
+            read_end, write_end = os.pipe()
+            server = self._spawn(["Xvfb", "-displayfd", str(write_end), "-noreset", "-ac",
+                                  "-screen", "0", SCREEN, *transport], "xvfb.log",
+                                 pass_fds=[write_end])
+            os.close(write_end)
+            with os.fdopen(read_end) as reported:
+                ready, _, _ = select.select([reported], [], [], 20)
+                number = reported.readline().strip() if ready else ""
+            host = "127.0.0.1" if "-listen" in transport else ""
+            if number:
+                self.display = f"{host}:{number}"
+                self.env["DISPLAY"] = self.display
+                return
+            server.kill()
+            server.wait()
+            self.processes.remove(server)
+        with open(self._path("logs", "xvfb.log"), errors="replace") as log:
+            raise Unavailable("no X server could be started here; Xvfb said:\n" + log.read())
+
+    def _start_accessibility_bus(self):
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                    "at-spi-bus-launcher.log")
+        # Asked before the launcher owns its name, the session bus would start
+        # another launcher, one that knows nothing of this display.
+        wait_until(lambda: self._dbus_reply("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                            "org.freedesktop.DBus.NameHasOwner",
+                                            "string:org.a11y.Bus").endswith("true"),
+                   10, "the accessibility bus launcher")
+        # Qt builds its tree for IsEnabled; a program that speaks for itself
+        # asks ScreenReaderEnabled, which a desktop sets with Orca's start.
+        for name in ("IsEnabled", "ScreenReaderEnabled"):
+            self._dbus_reply("org.a11y.Bus", "/org/a11y/bus",
+                             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                             f"string:{name}", "variant:boolean:true")
+
+    def _dbus_reply(self, destination, path, method, *arguments):
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
+                                f"--dest={destination}", path, method, *arguments],
+                               env=self.env, capture_output=True, text=True, timeout=10)
+        return reply.stdout.strip() if reply.returncode == 0 else ""
+
+    def _start_speech_dispatcher(self):
+        address = self.env["SPEECHD_ADDRESS"].split(":", 1)[1]
+        server = self._spawn(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", SPEECH_CONFIG,
+             "--communication-method", "unix_socket", "--socket-path", address,
+             "--log-dir", self._path("logs"), "--pid-file", self._path("speechd.pid")],
+            "speech-dispatcher.out")
+
+        def accepts():
+            with socket.socket(socket.AF_UNIX) as probe:
+                try:
+                    probe.connect(address)
+                    return True
+                except OSError:
+                    return False
+
+        # Orca's client would start a speech-dispatcher of its own, with the
+        # system's configuration, if it found none listening.
+        self._wait_while_running(server, accepts, 10, "speech-dispatcher")
+
+    def _start_orca(self):
+        self.orca = self._spawn(["/usr/bin/python3", os.path.join(HERE, "orca_instance.py"),
+                                 self._path("orca-settings"), self.orca_log], "orca.out")
+        # Orca greets once it listens to the accessibility bus and speaks; the
+        # program starts to an idle voice.
+        self._wait_while_running(
+            self.orca, lambda: any(said.end for said in self.utterances_of(ORCA_GREETING)), 30,
+            "Orca")
+
+    def start(self, argv, extra_env=None):
+        """Starts a program on the session's display, Qt's accessibility
+        bridge on, its output in program_log. extra_env may set LANG, which
+        is C.UTF-8 otherwise."""
+        env = {**self.env, "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        env.update(extra_env or {})
+        return self._spawn(argv, "program.log", env)
+
+    def utterances(self, since=0.0):
+        """Every utterance begun at or after `since` (time.time()), in the
+        order spoken."""
+        said = []
+        with open(self.speech_log, encoding="utf-8", errors="replace") as log:
+            for line in log:
+                fields = line.rstrip("\n").split("\t", 2)
+                if fields[0] == "say" and len(fields) == 3:
+                    said.append(Utterance(float(fields[1]), None, fields[2]))
+                elif fields[0] == "end" and said and said[-1].end is None:
+                    said[-1] = said[-1]._replace(end=float(fields[1]))
+        return [utterance for utterance in said if utterance.start >= since]
+
+    def utterances_of(self, text, since=0.0):
+        return [utterance for utterance in self.utterances(since) if utterance.text == text]
+
+    def wait_for_speech(self, wanted: Callable[[str], bool], seconds: float, since: float = 0.0):
+        """The first utterance begun at or after `since` whose text is wanted,
+        or None when none came within the seconds."""
+        deadline = time.monotonic() + seconds
+        while True:
+            found = [u for u in self.utterances(since) if wanted(u.text)]
+            if found:
+                return found[0]
+            if time.monotonic() > deadline:
+                return None
+            time.sleep(0.02)
+
+    def key(self, *keys):
+        """Types keys (xdotool names) into the focused window."""
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True,
+                       timeout=10)
+
+
+def wait_until(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"{what} not ready within {seconds} s")
+        time.sleep(0.02)
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description="Plays a program with Orca and prints what it said.")
+    parser.add_argument("--ms-per-char", type=int, default=0)
+    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--keep", action="store_true", help="keep the session's files")
+    parser.add_argument("program", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    program = args.program[1:] if args.program[:1] == ["--"] else args.program
+    if not program:
+        parser.error("no program given")
+    if not os.environ.get("SCREEN_READER_OWN_BUS"):
+        os.execvpe("dbus-run-session", ["dbus-run-session", "--", "/usr/bin/python3", *sys.argv],
+                   {**os.environ, "SCREEN_READER_OWN_BUS": "1"})
+    started = time.monotonic()
+    with ScreenReaderSession(args.ms_per_char, args.keep) as session:
+        print(f"ready in {time.monotonic() - started:.2f} s", flush=True)
+        begun = time.time()
+        process = session.start(program)
+        try:
+            process.wait(args.seconds)
+        except subprocess.TimeoutExpired:
+            pass
+        for said in session.utterances():
+            if said.start >= begun:
+                end = f"{said.end - begun:7.3f}" if said.end else "    cut"
+                print(f"{said.start - begun:7.3f} {end}  {said.text}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
