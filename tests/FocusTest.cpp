@@ -1,6 +1,7 @@
 // Where the keyboard focus goes when the focused answer box is disabled: to
 // MainWindow itself, where a stray key does nothing and only Esc acts; never
 // on to the start button, where a stray Space would start the round afresh.
+// Back from the score box the focus is on the start button, as it always was.
 // Keys arrive through the window system, at the window that has the focus.
 
 #include "game/GameState.h"
@@ -106,18 +107,18 @@ class FocusTest : public QObject {
         QCOMPARE(focusAfterTab, GameFixture::startButton());
     }
 
-    // A wrong answer to the question disables the focused box: the focus is
-    // on MainWindow itself while the score box is up.
-    void wrongAnswerToTheQuestion() {
+    // A wrong answer to the question disables the focused box, and the score
+    // box takes the focus from MainWindow. Back from it, the player is on the
+    // start button as before: Space there starts the next game.
+    void backFromTheScoreBox() {
         MessageBoxWatcher boxes;
-        QWidget* mainFocusWhileBoxOpen = nullptr;
-        boxes.whileOpen([&](QMessageBox&) {
-            mainFocusWhileBoxOpen = GameFixture::mainWindow()->focusWidget();
-        });
         GameFixture::clickStart();
         GameFixture::type(QString::number((gameState.answer + 1) % 10));
         QCOMPARE(int(boxes.boxes().size()), 1);
-        QCOMPARE(mainFocusWhileBoxOpen, GameFixture::mainWindow());
+        QCOMPARE(GameFixture::mainWindow()->focusWidget(), GameFixture::startButton());
+        const std::size_t waitsBefore = clock->waits().size();
+        QTest::keyClick(mainWindowHandle(), Qt::Key_Space);
+        QCOMPARE(clock->waits().size(), waitsBefore + 6);
     }
 };
 

@@ -279,6 +279,10 @@ def play(game):
     time.sleep(0.5)
     check(find("alert", "本次成绩") is None and find("dialog", "本次成绩") is None,
           "Esc dismisses the score box")
+    # Back from the score box the player is on 开始: Space starts a game.
+    xdotool("key", "space")
+    wait_for(lambda: re.fullmatch(r"\d", display_text() or ""), 3,
+             "Space after the score box starts the next game")
 
     xdotool("key", "Escape")  # closes MainWindow
     try:
