@@ -143,7 +143,19 @@ bool ProgramWindow::event(QEvent* event) {
         event->type() == QEvent::Show) {
         fitOuterSize();
     }
+    if (event->type() == QEvent::WindowDeactivate) {
+        handFocusOn();
+    }
     return QWidget::event(event);
+}
+
+void ProgramWindow::handFocusOn() {
+    if (focusWidget() != this) {
+        return;
+    }
+    if (QWidget* first = firstFocusableControl()) {
+        first->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void ProgramWindow::keyPressEvent(QKeyEvent* event) {

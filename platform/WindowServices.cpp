@@ -231,9 +231,19 @@ void setControlText(Control control, std::string_view text) {
 }
 
 void setControlDisabled(Control control, bool disabled) {
-    if (QWidget* widget = controlOf(control)) {
-        widget->setEnabled(!disabled);
+    QWidget* widget = controlOf(control);
+    if (!widget) {
+        return;
     }
+    // Qt would pass the focus on to the next control, the start button, where
+    // a stray Space starts the round afresh. The window itself does nothing
+    // with a key but Esc. Its focus widget, not hasFocus(): in a window that
+    // is not active Qt still moves the focus it will restore.
+    QWidget* window = widget->window();
+    if (disabled && window->focusWidget() == widget) {
+        window->setFocus(Qt::OtherFocusReason);
+    }
+    widget->setEnabled(!disabled);
 }
 
 void setLabelFontSize(Control control, int points) {

@@ -1,9 +1,11 @@
-// A round's start with a fast clock: the draws, the digits one per second at
-// 72 points, the question at 48, the answer box opened; and a start nested
-// inside the display.
+// A round's start with a fast clock: the draws and their order from the
+// tick, the digits one per second at 72 points, the question at 48, the
+// answer box opened; and a start nested inside the display.
 
 #include "game/RoundStart.h"
 #include "game/GameState.h"
+#include "platform/Random.h"
+#include "platform/TickCount.h"
 #include "support/FakeClock.h"
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -33,6 +36,27 @@ QStringList toList(const std::vector<QString>& texts) {
     return QStringList(texts.begin(), texts.end());
 }
 
+QString questionOnShow() {
+    return QString::fromStdString(questionText(gameState.answer, gameState.offset));
+}
+
+// What a round must show: a reseed, then the draws in the round's order.
+struct RoundDraws {
+    QStringList digits;
+    QString question;
+};
+
+RoundDraws replayRound(int digitCount) {
+    platform::reseedRandom();
+    const int answer = platform::randomBetween(0, 9);
+    const int offset = platform::randomBetween(-99, 99);
+    std::vector<int> digits;
+    for (int position = 1; position <= digitCount; ++position) {
+        digits.push_back(platform::randomBetween(0, 9));
+    }
+    return {digitTexts(digits), QString::fromStdString(questionText(answer, offset))};
+}
+
 } // namespace
 
 class RoundStartTest : public QObject {
@@ -47,6 +71,7 @@ class RoundStartTest : public QObject {
         clock = std::make_unique<FakeClock>();
     }
     void cleanup() {
+        platform::setTickCountStandIn(nullptr);
         clock.reset();
         game.reset();
     }
@@ -63,8 +88,7 @@ class RoundStartTest : public QObject {
             QCOMPARE(wait.labelPixels, pixelsOf(72));
             QVERIFY(!wait.boxEnabled);
         }
-        QCOMPARE(GameFixture::display()->text(),
-                 QString::fromStdString(questionText(gameState.answer, gameState.offset)));
+        QCOMPARE(GameFixture::display()->text(), questionOnShow());
         QCOMPARE(GameFixture::display()->font().pixelSize(), pixelsOf(48));
         QCOMPARE(gameState.awaitingArithmetic, 1);
         QCOMPARE(gameState.recalledCount, 0);
@@ -104,13 +128,61 @@ class RoundStartTest : public QObject {
         QVERIFY(GameFixture::answerBox()->text().isEmpty());
     }
 
+    // Each round reseeds from the tick and draws the answer, the offset, then
+    // the digits from position 1 up: two rounds at one fixed tick, started by
+    // a click and by the completed first, show what replaying those draws
+    // from their two seeds gives.
+    void roundsReplayFromTheTick() {
+        std::uint32_t tick = 7'000'000;
+        platform::setTickCountStandIn([&tick] { return tick; });
+        // Each reseed raises the seed adder by (seed mod 256) + 100. At one
+        // tick the seed mod 256 settles at 156 within eight reseeds, and from
+        // then on every reseed adds 256: seeds s, s + 256, s + 512, ...
+        for (int reseed = 0; reseed < 8; ++reseed) {
+            platform::reseedRandom();
+        }
+        GameFixture::clickStart(); // seed s
+        const QStringList firstDigits = toList(clock->labelsDuringWaits());
+        const QString firstQuestion = questionOnShow();
+        // The next round, started by the completed one after its two pauses: seed s + 256.
+        GameFixture::answerAndRecall(6);
+        const QStringList secondDigits = toList(clock->labelsDuringWaits()).mid(6 + 2);
+        const QString secondQuestion = questionOnShow();
+
+        // Two reseeds later the adder is 512 higher: 512 ticks back, the
+        // next two reseeds give s and s + 256 again.
+        tick -= 512;
+        const RoundDraws first = replayRound(6);
+        const RoundDraws second = replayRound(7);
+        QCOMPARE(firstDigits, first.digits);
+        QCOMPARE(firstQuestion, first.question);
+        QCOMPARE(secondDigits, second.digits);
+        QCOMPARE(secondQuestion, second.question);
+    }
+
+    void nestedStart_data() {
+        QTest::addColumn<QString>("typed"); // typed after the nested start's question is up
+        QTest::newRow("nothing typed") << QString();
+        QTest::newRow("its question answered right") << QStringLiteral("right");
+        QTest::newRow("its question answered wrong") << QStringLiteral("wrong");
+    }
     // A click during the third digit starts afresh inside the wait; the
-    // interrupted round then ends at once with the same question.
+    // interrupted round then leaves its display at once and shows the same
+    // question again, awaiting its answer in the enabled, focused box,
+    // whatever the player did with the nested round's question meanwhile.
     void nestedStart() {
+        QFETCH(QString, typed);
+        MessageBoxWatcher boxes;
         std::vector<int> firstDigits;
+        QString nestedQuestion;
         clock->duringWait(3, [&] {
             firstDigits = GameFixture::roundDigits();
             GameFixture::clickStart();
+            nestedQuestion = GameFixture::display()->text();
+            if (!typed.isEmpty()) {
+                const int wrong = (gameState.answer + 1) % 10;
+                GameFixture::type(QString::number(typed == "right" ? gameState.answer : wrong));
+            }
         });
         GameFixture::clickStart();
         const std::vector<int> secondDigits = GameFixture::roundDigits();
@@ -118,10 +190,14 @@ class RoundStartTest : public QObject {
         expected << digitTexts(secondDigits);
         QCOMPARE(toList(clock->labelsDuringWaits()), expected);
         QCOMPARE(gameState.displayPosition, 8);
-        QCOMPARE(GameFixture::display()->text(),
-                 QString::fromStdString(questionText(gameState.answer, gameState.offset)));
+        QCOMPARE(GameFixture::display()->text(), nestedQuestion);
+        QCOMPARE(GameFixture::display()->text(), questionOnShow());
         QCOMPARE(GameFixture::display()->font().pixelSize(), pixelsOf(48));
+        QCOMPARE(gameState.awaitingArithmetic, 1);
         QVERIFY(GameFixture::answerBox()->isEnabled());
+        // The window's, not the application's: after a score box no window is
+        // active on the offscreen platform.
+        QCOMPARE(GameFixture::mainWindow()->focusWidget(), GameFixture::answerBox());
     }
 };
 

@@ -1,6 +1,7 @@
 // The program's end, in a process of its own: the exit code, the exit
 // callbacks and the error box, for a close in every phase of the game, by Esc
-// and by the close box, and for each fatal error.
+// and by the close box, also inside the program's real waits, and for each
+// fatal error.
 //
 // The closes run on an X server of the test's own, since only a window
 // manager's close request shows what the close box does while the score box
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -23,18 +25,37 @@ struct ProbeRun {
     int exitCode;
     QStringList lines;
     qint64 milliseconds;
+    // From the moment the probe said it was closing MainWindow to its end;
+    // -1 when it never said so.
+    qint64 afterClosing;
 };
 
-ProbeRun runProbe(const QString& scenario, const QProcessEnvironment& environment) {
+ProbeRun runProbe(const QStringList& arguments, const QProcessEnvironment& environment) {
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
-    probe.start(qEnvironmentVariable("MNEVOLA_PROBE"), {scenario});
-    probe.waitForFinished(30000);
-    const QString output = QString::fromUtf8(probe.readAllStandardOutput());
-    return {probe.exitCode(), output.split(QLatin1Char('\n'), Qt::SkipEmptyParts), clock.elapsed()};
+    probe.start(qEnvironmentVariable("MNEVOLA_PROBE"), arguments);
+    QByteArray output;
+    qint64 closingAt = -1;
+    while (probe.state() != QProcess::NotRunning && clock.elapsed() < 30000) {
+        probe.waitForReadyRead(10);
+        output += probe.readAllStandardOutput();
+        if (closingAt < 0 && output.contains("closing: ")) {
+            closingAt = clock.elapsed();
+        }
+    }
+    probe.waitForFinished(1000);
+    const qint64 ended = clock.elapsed();
+    output += probe.readAllStandardOutput();
+    return {probe.exitCode(),
+            QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts), ended,
+            closingAt < 0 ? -1 : ended - closingAt};
+}
+
+ProbeRun runProbe(const QString& scenario, const QProcessEnvironment& environment) {
+    return runProbe(QStringList{scenario}, environment);
 }
 
 ProbeRun runProbe(const QString& scenario) {
@@ -126,6 +147,47 @@ class ShutdownTest : public QObject {
                                          QLatin1Char('$'));
         QVERIFY2(run.lines.indexOf(reached) >= 0, qPrintable(output(run)));
         QVERIFY2(run.milliseconds < 10000, qPrintable(QString::number(run.milliseconds)));
+    }
+
+    void closingInARealWaitEndsPromptly_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("standing");
+        QTest::addColumn<int>("waitLeft"); // milliseconds of the wait still to run at the close
+        const QList<std::tuple<const char*, const char*, int>> waits = {
+            {"digits", "display \\d", 1000},
+            {"first-pause", "display 本轮挑战成功", 2000},
+            {"second-pause", "display 开始下一轮", 2000},
+        };
+        for (const char* way : {"esc", "close-box"}) {
+            for (const auto& [phase, standing, waitLeft] : waits) {
+                QTest::addRow("%s during %s", way, phase)
+                    << QString::fromLatin1(way) << QString::fromLatin1(phase)
+                    << QString::fromUtf8(standing) << waitLeft;
+            }
+        }
+    }
+    // Closing MainWindow inside the program's real timed wait, in a digit's
+    // second and in either pause after a completed round, ends the program
+    // right away with code 0, the sequence released once, no box.
+    void closingInARealWaitEndsPromptly() {
+        requireDisplay();
+        QFETCH(QString, way);
+        QFETCH(QString, phase);
+        QFETCH(QString, standing);
+        QFETCH(int, waitLeft);
+        const ProbeRun run =
+            runProbe({way + QLatin1Char(':') + phase, QStringLiteral("real-waits")}, onDisplay());
+        checkQuietEnd(run);
+        QCOMPARE(boxes(run), QStringList());
+        // No wait of the fast clock under way: the close came in a real one.
+        const QRegularExpression reached(QStringLiteral("^closing: ") + standing +
+                                         QStringLiteral(", waits under way 0$"));
+        QVERIFY2(run.lines.indexOf(reached) >= 0, qPrintable(output(run)));
+        // The close comes a few milliseconds into the wait. Room for a machine
+        // that stalls, still well under the rest of the wait.
+        QVERIFY2(run.afterClosing >= 0 && run.afterClosing < waitLeft / 2 + 200,
+                 qPrintable(QString::number(run.afterClosing)));
     }
 
     void scoreBoxHoldsMainWindow_data() {

@@ -33,7 +33,9 @@ def main():
         return SKIPPED
     server, os.environ["DISPLAY"] = x_server
     bus = start_accessibility_bus()
-    game = subprocess.Popen([GAME], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **os.environ})
+    # The game runs on this X server, whatever platform the caller's environment names.
+    game = subprocess.Popen([GAME], env={**os.environ, "QT_QPA_PLATFORM": "xcb",
+                                         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
     try:
         return play(game)
     finally:
@@ -96,10 +98,25 @@ def play(game):
     type_keys(shown[0])
     wait_for(lambda: display_text() == "本轮挑战成功", 3, "本轮挑战成功")
     wait_for(lambda: display_text() == "开始下一轮", 3, "开始下一轮")
-    wait_for(lambda: re.fullmatch(r"\d", display_text() or ""), 3, "the next round starts")
+    next_round = wait_for(lambda: re.fullmatch(r"\d", display_text() or ""), 3,
+                          "the next round starts")
+    next_started = time.monotonic()
+
+    # The box had the focus from the recall; disabled, it leaves it on the
+    # window, where stray keys late in the digits start nothing afresh.
+    button = find("push button", "开始")
+    check(next_round is not None and button is not None and
+          not button.getState().contains(pyatspi.STATE_FOCUSED),
+          "the focus is not on 开始 during the digits")
+    time.sleep(max(0.0, next_started + 5.5 - time.monotonic()))
+    xdotool("key", "space", "7")
 
     # A wrong answer in the seven-digit round: the score box, read aloud.
     wait_for(lambda: (display_text() or "").endswith("=?"), 10, "the second question")
+    took = time.monotonic() - next_started
+    # Loose above for slow tree walks; a restart by the Space would bring the
+    # question five and a half seconds later, after 12.5 s.
+    check(took < 10.5, f"a stray Space and digit leave the seven digits as they were ({took:.2f} s)")
     question = display_text()
     answer = answer_to(question)
     if answer is None:
@@ -115,6 +132,10 @@ def play(game):
     time.sleep(0.5)
     check(find("alert", "本次成绩") is None and find("dialog", "本次成绩") is None,
           "Esc dismisses the score box")
+    # Back from the score box the player is on 开始: Space starts a game.
+    xdotool("key", "space")
+    wait_for(lambda: re.fullmatch(r"\d", display_text() or ""), 3,
+             "Space after the score box starts the next game")
 
     xdotool("key", "Escape")  # closes MainWindow
     try:

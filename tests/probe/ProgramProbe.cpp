@@ -2,11 +2,14 @@
 // only a process shows: its exit code, its exit callbacks, its error box, and
 // what it touches and leaves behind when run under strace or LeakSanitizer.
 //
-//   mnevola_probe <scenario>
+//   mnevola_probe <scenario> [real-waits]
 //
 // Scenarios: "whole-game" (a completed round, a wrong entry, the score box,
 // Esc); "<way>:<phase>", which closes MainWindow in that phase of the game
 // ("esc:digits", "close-box:score-box", ...); and one per fatal error.
+// The game's waits run on a fast clock; with "real-waits" the waits from the
+// phase's own on are the program's real ones ("digits", "first-pause" and
+// "second-pause").
 // The player types and presses Esc through the window system, to the window
 // that has the keyboard focus, as real keys arrive. "close-box" is the window
 // manager's close request (WM_DELETE_WINDOW), so it needs the xcb platform.
@@ -108,6 +111,36 @@ void duringWait(Moment moment, Action action) {
     waitSteps().push_back({std::move(moment), std::move(action)});
 }
 
+// Takes the next step if its moment has come.
+void stepIfDue() {
+    std::deque<WaitStep>& steps = waitSteps();
+    if (!steps.empty() && steps.front().moment()) {
+        const Action action = std::move(steps.front().action);
+        steps.pop_front();
+        action();
+    }
+}
+
+bool& realWaits() {
+    static bool real = false;
+    return real;
+}
+
+// A real wait runs no stand-in: its steps are looked for by a timer, which
+// fires inside the wait like any event.
+void watchRealWaits() {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, stepIfDue);
+    poll->start(2);
+}
+
+// With "real-waits", the waits from here on are the program's own.
+void realWaitsFromHere() {
+    if (realWaits()) {
+        platform::setClockStandIn(nullptr);
+    }
+}
+
 int& waitsUnderWay() {
     static int count = 0;
     return count;
@@ -117,12 +150,7 @@ int& waitsUnderWay() {
 void useFastClock() {
     platform::setClockStandIn([](int milliseconds) {
         ++waitsUnderWay();
-        std::deque<WaitStep>& steps = waitSteps();
-        if (!steps.empty() && steps.front().moment()) {
-            const Action action = std::move(steps.front().action);
-            steps.pop_front();
-            action();
-        }
+        stepIfDue();
         dispatchFor(milliseconds / 20);
         --waitsUnderWay();
     });
@@ -259,13 +287,16 @@ void clickCloseBox() {
 }
 
 // Answers the question and recalls every digit, right; returns once the
-// next round's question is up.
+// next round's question is up. The pauses after it are the first waits that
+// may be real.
 void playRound() {
     clickStart();
     typeDigit(gameState.answer);
-    for (int position = gameState.digitCount; position >= 1; --position) {
+    for (int position = gameState.digitCount; position > 1; --position) {
         typeDigit(sequenceAt(position));
     }
+    realWaitsFromHere();
+    typeDigit(sequenceAt(1));
 }
 
 void sayWhetherMainWindowIsOpen(const char* when) {
@@ -293,7 +324,10 @@ const std::map<std::string, std::function<void(Action)>> kPhases = {
     {"digits",
      [](Action close) {
          duringWait(digitOnShow(2), close);
-         atMainWindow(clickStart);
+         atMainWindow([] {
+             realWaitsFromHere();
+             clickStart();
+         });
      }},
     {"question",
      [](Action close) {
@@ -414,9 +448,10 @@ void reportExitCallbacks() {
 } // namespace
 
 int main(int argc, char** argv) {
-    static Action scenarioScript = argc == 2 ? script(argv[1]) : nullptr;
+    realWaits() = argc == 3 && std::string(argv[2]) == "real-waits";
+    static Action scenarioScript = argc == 2 || realWaits() ? script(argv[1]) : nullptr;
     if (!scenarioScript) {
-        std::fprintf(stderr, "usage: mnevola_probe <scenario>\n");
+        std::fprintf(stderr, "usage: mnevola_probe <scenario> [real-waits]\n");
         return 2;
     }
     static const std::string scenario = argv[1];
@@ -424,6 +459,9 @@ int main(int argc, char** argv) {
         watchScreen();
         failWhenExpired(scenario);
         useFastClock();
+        if (realWaits()) {
+            watchRealWaits();
+        }
         scenarioScript();
         platform::registerExitCallback(reportExitCallbacks);
         const int result = programMain();
