@@ -3,7 +3,7 @@
 #include "platform/EventLoops.h"
 #include "platform/ExitCallbacks.h"
 #include "platform/StartupMessages.h"
-#include "platform/WindowServices.h"
+#include "platform/WindowLoading.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

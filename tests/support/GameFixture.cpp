@@ -4,7 +4,7 @@
 #include "game/ProgramLife.h"
 #include "platform/ExitCallbacks.h"
 #include "platform/Platform.h"
-#include "platform/WindowServices.h"
+#include "platform/WindowLoading.h"
 
 #include <QApplication>
 #include <QTest>

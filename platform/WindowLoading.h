@@ -1,12 +1,11 @@
 #pragma once
 
-// The windows and their controls, named as the window descriptions name them.
+// The program's windows, loaded from their descriptions and named as the
+// descriptions name them, and the event loops that run while they exist.
 
 #include "platform/EventBinding.h"
 #include "ui/ControlNames.h"
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 struct WindowDescription;
@@ -35,14 +34,5 @@ void releaseWindows();
 
 // False once the window has been closed (or was never loaded).
 bool windowExists(WindowName window);
-
-std::string getControlText(Control control);
-// On the answer box this raises its content-changed event exactly once, also
-// when the content does not change and while the box is disabled.
-void setControlText(Control control, std::string_view text);
-void setControlDisabled(Control control, bool disabled);
-// Points to a character height of points × the screen's vertical dpi / 72.
-void setLabelFontSize(Control control, int points);
-void setFocusTo(Control control);
 
 } // namespace platform
