@@ -2,6 +2,7 @@
 
 #include "ui/Contrast.h"
 #include "ui/GradientFrame.h"
+#include "ui/WrappedText.h"
 
 #include <QPainter>
 
@@ -23,16 +24,12 @@ Label::Label(const LabelLook& look, QWidget* parent) : QLabel(parent), look_(loo
     setContentsMargins(frame, frame, frame, frame);
 }
 
+// For a single line; wrapped text is laid out by drawWrappedText.
 int Label::textFlags() const {
-    switch (look_.alignment) {
-    case TextAlignment::Centred:
-        return Qt::AlignCenter | Qt::TextSingleLine;
-    case TextAlignment::LeftTopWrapped:
-        return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    case TextAlignment::LeftCentred:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    const int alignment = look_.alignment == TextAlignment::Centred
+                              ? Qt::AlignCenter
+                              : Qt::AlignLeft | Qt::AlignVCenter;
+    return alignment | Qt::TextSingleLine;
 }
 
 bool Label::fits(const QFont& font) const {
@@ -43,8 +40,7 @@ bool Label::fits(const QFont& font) const {
 
 QFont Label::drawnFont() const {
     QFont drawn = font();
-    // Wrapped text is laid out to the label's width; its height is the
-    // window description's to get right.
+    // Wrapped text closes its lines up to fit the height instead.
     if (look_.alignment == TextAlignment::LeftTopWrapped || fits(drawn)) {
         return drawn;
     }
@@ -96,11 +92,19 @@ void Label::paintEvent(QPaintEvent*) {
     const QColor ink = textColour();
     if (look_.raisedOffset > 0) {
         painter.setPen(edgeColour(ink));
-        painter.drawText(area, textFlags(), text());
+        drawTextIn(painter, area);
         area.translate(look_.raisedOffset, look_.raisedOffset);
     }
     painter.setPen(ink);
-    painter.drawText(area, textFlags(), text());
+    drawTextIn(painter, area);
+}
+
+void Label::drawTextIn(QPainter& painter, const QRect& area) const {
+    if (look_.alignment == TextAlignment::LeftTopWrapped) {
+        drawWrappedText(painter, area, text());
+    } else {
+        painter.drawText(area, textFlags(), text());
+    }
 }
 
 } // namespace ui

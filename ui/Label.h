@@ -26,6 +26,7 @@ class Label : public QLabel {
 
   private:
     int textFlags() const;
+    void drawTextIn(QPainter& painter, const QRect& area) const;
     bool fits(const QFont& font) const;
     QColor textColour() const;
     QColor edgeColour(const QColor& text) const;
