@@ -1,5 +1,6 @@
 #include "platform/ProgramWindow.h"
 
+#include "platform/DescriptionScaling.h"
 #include "platform/DisplayText.h"
 #include "platform/Taskbar.h"
 #include "ui/AnswerBox.h"
@@ -33,19 +34,21 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 } // namespace
 
 ProgramWindow::ProgramWindow(const WindowDescription& description)
-    : QWidget(nullptr, kFixedFrame), description_(description) {
+    : QWidget(nullptr, kFixedFrame),
+      description_(
+          scaledDescription(description, descriptionScale(*QGuiApplication::primaryScreen()))) {
     static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
     Q_UNUSED(factoryInstalled);
-    setObjectName(toDisplayText(windowNameText(description.name)));
-    setWindowTitle(toDisplayText(description.caption));
+    setObjectName(toDisplayText(windowNameText(description_.name)));
+    setWindowTitle(toDisplayText(description_.caption));
     setAutoFillBackground(true);
     // Until the window system tells its frame, the client takes the outer size.
-    setFixedSize(description.outerWidth, description.outerHeight);
+    setFixedSize(description_.outerWidth, description_.outerHeight);
     move(centredPosition());
-    for (const ControlDescription& control : description.controls) {
+    for (const ControlDescription& control : description_.controls) {
         createControl(control);
     }
-    if (!description.taskbarEntry) {
+    if (!description_.taskbarEntry) {
         excludeFromTaskbar(*this);
     }
 }

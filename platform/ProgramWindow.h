@@ -1,6 +1,7 @@
 #pragma once
 
-// A top-level window of the program, built from its description: a fixed
+// A top-level window of the program, built from its description (grown for
+// a screen of more than 96 dpi that the toolkit does not scale): a fixed
 // frame, the controls at their client positions, Esc closes it.
 
 #include "platform/EventBinding.h"

@@ -16,7 +16,7 @@ QImage paintedFrame(QSize size, const QRect& area) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(kMarker);
     QPainter painter(&image);
-    ui::paintGradientFrame(painter, area);
+    ui::paintGradientFrame(painter, area, 8);
     return image;
 }
 

@@ -22,6 +22,8 @@ TEST_DEPS=(
     clang libclang-rt-14-dev valgrind strace
     desktop-file-utils appstream dpkg-dev file
     libx11-dev libxdamage-dev libxtst-dev
+    # dark themes that the look tests start the program under
+    qt6ct adwaita-qt6 qt6-gtk-platformtheme
 )
 
 case ${1:-test} in

@@ -77,9 +77,9 @@ int frameLevel(int position, int thickness) {
     return frameChannel(position, thickness, kGrey, kWhite, kGrey);
 }
 
-void paintGradientFrame(QPainter& painter, const QRect& area) {
-    const int sideThickness = std::min(kFrameWidth, area.width() / 2);
-    const int rowsThickness = std::min(kFrameWidth, area.height() / 2);
+void paintGradientFrame(QPainter& painter, const QRect& area, int width) {
+    const int sideThickness = std::min(width, area.width() / 2);
+    const int rowsThickness = std::min(width, area.height() / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintTopAndBottom(painter, area, rowsThickness);

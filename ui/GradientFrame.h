@@ -1,13 +1,11 @@
 #pragma once
 
-// The 8-pixel grey, white, grey frame of the instructions label.
+// The grey, white, grey frame of the instructions label.
 
 class QPainter;
 class QRect;
 
 namespace ui {
-
-inline constexpr int kFrameWidth = 8;
 
 // One colour channel at position (0-based, across the band from its top row
 // or left column) of a band `thickness` thick, running through c0, c1, c2.
@@ -16,8 +14,9 @@ int frameChannel(int position, int thickness, int c0, int c1, int c2);
 // The grey level of the frame (grey 128, white 255, grey 128) at a position.
 int frameLevel(int position, int thickness);
 
-// Paints the frame inside `area`: top and bottom bands at full width, then
-// the side bands as trapezoids that meet them along the corners' diagonals.
-void paintGradientFrame(QPainter& painter, const QRect& area);
+// Paints the frame, `width` wide, inside `area`: top and bottom bands at full
+// width, then the side bands as trapezoids that meet them along the corners'
+// diagonals.
+void paintGradientFrame(QPainter& painter, const QRect& area, int width);
 
 } // namespace ui

@@ -16,12 +16,20 @@ class Label : public QLabel {
   public:
     Label(const LabelLook& look, QWidget* parent);
 
+    // The label's font, or, where a single line would not fit inside the
+    // label in it (a large default font), the same font made just small
+    // enough.
+    QFont drawnFont() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QRect textArea() const;
     int textFlags() const;
+    void drawTextIn(QPainter& painter, const QRect& area) const;
+    bool fits(const QFont& font) const;
+    QColor textColour() const;
+    QColor edgeColour(const QColor& text) const;
 
     LabelLook look_;
 };

@@ -12,18 +12,22 @@ enum class ControlKind { Label, EditBox, Button };
 
 enum class TextAlignment { LeftCentred, Centred, LeftTopWrapped };
 
+// Window and control sizes are pixels of a 96-dpi screen; the platform
+// scales them for a screen that the toolkit does not scale itself.
 struct Geometry {
     int left, top, width, height;
 };
 
+// Its sizes are pixels of a 96-dpi screen, as the window's geometry.
 struct LabelLook {
-    // Character height in pixels; 0 keeps the default user-interface font.
+    // Character height; 0 keeps the default user-interface font.
     int fontPixelHeight = 0;
     TextAlignment alignment = TextAlignment::LeftCentred;
-    // White text first, then black one pixel right and down.
-    bool raised = false;
-    // The 8-pixel grey, white, grey frame around the text.
-    bool gradientFrame = false;
+    // Raised text: the edge colour first, then the text this far right and
+    // down; 0 draws the text once, flat.
+    int raisedOffset = 0;
+    // Width of the grey, white, grey frame around the text; 0 for none.
+    int frameWidth = 0;
 };
 
 struct ControlDescription {

@@ -44,7 +44,7 @@ WindowDescription mainWindowDescription() {
                  .text = "点击开始",
                  .look = {.fontPixelHeight = 64,
                           .alignment = TextAlignment::Centred,
-                          .raised = true}},
+                          .raisedOffset = 1}},
             },
     };
 }
@@ -64,7 +64,7 @@ WindowDescription instructionsWindowDescription() {
                  .text = kRules,
                  .look = {.fontPixelHeight = 14,
                           .alignment = TextAlignment::LeftTopWrapped,
-                          .gradientFrame = true}},
+                          .frameWidth = 8}},
             },
     };
 }

@@ -2,7 +2,7 @@
 
 #include <QDeadlineTimer>
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(QSize screen) : screen_(screen) {
     if (!start({QStringLiteral("-nolisten"), QStringLiteral("tcp")}, QString())) {
         start({QStringLiteral("-listen"), QStringLiteral("tcp")}, QStringLiteral("127.0.0.1"));
     }
@@ -16,11 +16,12 @@ bool VirtualDisplay::start(const QStringList& transport, const QString& host) {
     // -displayfd 1: the number comes on the server's standard output.
     // -noreset: by default the server resets whenever its last client leaves,
     // and refuses whoever connects meanwhile.
-    server_.start(QStringLiteral("Xvfb"),
-                  QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-noreset"), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1280x800x24")} +
-                      transport);
+    server_.start(
+        QStringLiteral("Xvfb"),
+        QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                    QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(screen_.width()).arg(screen_.height())} +
+            transport);
     // A server that runs on but never reports its number is given up on, so
     // that the test ends with its words instead of hanging.
     const QDeadlineTimer deadline(20000);

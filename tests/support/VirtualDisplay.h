@@ -5,11 +5,14 @@
 // race for the number.
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 class VirtualDisplay {
   public:
-    VirtualDisplay();
+    // A screen of 1280 x 800 unless told; a window sized for a 192-dpi
+    // screen needs a larger one to be on it whole.
+    explicit VirtualDisplay(QSize screen = QSize(1280, 800));
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -25,6 +28,7 @@ class VirtualDisplay {
     bool start(const QStringList& transport, const QString& host);
     void stop();
 
+    QSize screen_;
     QProcess server_;
     QString name_;
     QString failure_;
