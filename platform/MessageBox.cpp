@@ -2,6 +2,7 @@
 
 #include "platform/EventLoops.h"
 #include "platform/MessageBoxLook.h"
+#include "platform/MessageBoxOwner.h"
 
 #include <QEventLoop>
 
@@ -11,7 +12,7 @@ void showMessageBox(std::string_view text, MessageBoxStyle, std::string_view tit
     if (quitRequested()) {
         return;
     }
-    QMessageBox box;
+    QMessageBox box(messageBoxOwner());
     dressMessageBox(box, title, text);
     // No window of the program takes input, nor closes, while it is open.
     box.setWindowModality(Qt::ApplicationModal);

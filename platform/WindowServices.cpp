@@ -2,6 +2,7 @@
 
 #include "platform/DisplayText.h"
 #include "platform/EventLoops.h"
+#include "platform/MessageBoxOwner.h"
 #include "platform/ProgramWindow.h"
 #include "platform/RuntimeError.h"
 #include "text/TextFailure.h"
@@ -158,6 +159,7 @@ void loadStartupWindow(WindowName name) {
     if (!window) {
         runtimeError(0, "载入启动窗口失败");
     }
+    rememberStartupWindow(*window);
     raiseCreatedAndShow(window, name);
 }
 
