@@ -20,7 +20,6 @@
 #include "platform/EventLoops.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
-#include "platform/Xcb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +31,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <xcb/xcb.h>
+#ifdef MNEVOLA_X11
+#include "platform/Xcb.h"
+#endif
 
 #include <cstdio>
 #include <deque>
@@ -240,6 +241,7 @@ void clickStart() {
 // WM_DELETE_WINDOW. Events are then dispatched until the window is gone,
 // or a while, as the wait that the click came in would.
 void clickCloseBox() {
+#ifdef MNEVOLA_X11
     xcb_connection_t* connection = platform::xcbConnection();
     if (!connection) {
         giveUp("the close box needs the xcb platform");
@@ -256,6 +258,9 @@ void clickCloseBox() {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     dispatchUntil([] { return !mainWindowExists(); }, 1000);
+#else
+    giveUp("the close box needs a build with X11's development files");
+#endif
 }
 
 // Answers the question and recalls every digit, right; returns once the
