@@ -3,6 +3,7 @@
 #include "platform/EventLoops.h"
 #include "platform/MessageBoxLook.h"
 #include "platform/MessageBoxOwner.h"
+#include "platform/SurfaceUnmap.h"
 
 #include <QEventLoop>
 
@@ -19,6 +20,8 @@ void showMessageBox(std::string_view text, MessageBoxStyle, std::string_view tit
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
+    // The player's next key, once the box is gone, goes to the window under it.
+    unmapBeforeHiding(box);
     runNestedLoop(loop);
 }
 
