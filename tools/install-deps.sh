@@ -8,6 +8,7 @@ set -euo pipefail
 DEPS=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
+    qt6-base-private-dev libwayland-dev qt6-wayland weston
     fonts-wqy-microhei qt6-translations-l10n
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -12,53 +12,16 @@ which CTest counts as skipped.
 
 import os
 import re
-import select
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
+from x_server import start_x_server
+
 GAME = sys.argv[1]
 failures = []
-
-
-SKIPPED = 77
-SCREEN = "1280x800x24"
-
-
-def start_x_server():
-    """Starts Xvfb on a free display and returns (process, display name).
-
-    Xvfb picks the display number itself and reports it once it accepts
-    connections, so no other server can race for the number. Some sandboxes
-    refuse the local socket; a server on loopback TCP is tried then. By
-    default the server resets whenever its last client leaves (the check
-    below, the bus launcher) and refuses whoever connects meanwhile: it must
-    not."""
-    log = tempfile.TemporaryFile()
-    for transport in (["-nolisten", "tcp"], ["-listen", "tcp"]):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-ac", "-screen", "0", SCREEN, *transport],
-            pass_fds=[write_end], stdout=log, stderr=log)
-        os.close(write_end)
-        with os.fdopen(read_end) as reported:
-            # A server that runs on without reporting its number is given up on.
-            ready, _, _ = select.select([reported], [], [], 20)
-            number = reported.readline().strip() if ready else ""
-        host = "127.0.0.1" if "-listen" in transport else ""
-        display = f"{host}:{number}"
-        if number and subprocess.run(["xdpyinfo", "-display", display], capture_output=True,
-                                     timeout=20).returncode == 0:
-            return server, display
-        server.kill()
-        server.wait()
-    log.seek(0)
-    print("SKIP no X server could be started here; Xvfb said:", flush=True)
-    print(log.read().decode(errors="replace"), flush=True)
-    sys.exit(SKIPPED)
 
 
 def check(condition, what):
@@ -139,6 +102,19 @@ def accessibility_bus_owned():
                             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
                            capture_output=True, text=True, timeout=10)
     return reply.returncode == 0 and reply.stdout.strip().endswith("true")
+
+
+def transient_for(window):
+    """The window that WM_TRANSIENT_FOR names, or None."""
+    named = re.search(r"window id # (0x[0-9a-f]+)", xprop(window, "WM_TRANSIENT_FOR"))
+    return int(named.group(1), 16) if named else None
+
+
+def centre(window):
+    place = dict(line.split("=") for line in
+                 xdotool("getwindowgeometry", "--shell", window).splitlines())
+    return (int(place["X"]) + int(place["WIDTH"]) // 2,
+            int(place["Y"]) + int(place["HEIGHT"]) // 2)
 
 
 def answer_to(question):
@@ -258,6 +234,16 @@ def play(game):
         texts = [n.name for n in walk(dialog) if n.getRoleName() == "label"]
         check("你的成绩是6分\n正常人类！" in texts, f"the score box reads the verdict {texts}")
     check(display_text() == "错误", "the display reads 错误")
+    main_window = window_ids("Mnevola")
+    box_window = wait_for(lambda: window_ids("本次成绩"), 5, "the score box is mapped")
+    if main_window and box_window:
+        check(transient_for(box_window[0]) == int(main_window[0]),
+              "the score box is MainWindow's transient (WM_TRANSIENT_FOR)")
+        # Qt centres a box over its parent with the frame it assumes when no
+        # window manager tells one: 10 pixels a side, a 40-pixel caption.
+        (box_x, box_y), (main_x, main_y) = centre(box_window[0]), centre(main_window[0])
+        check(abs(box_x + 10 - main_x) <= 1 and abs(box_y + 40 - main_y) <= 1,
+              f"the score box is centred over MainWindow ({box_x},{box_y} / {main_x},{main_y})")
     xdotool("key", "Escape")  # dismisses the score box
     time.sleep(0.5)
     check(find("alert", "本次成绩") is None and find("dialog", "本次成绩") is None,
