@@ -11,9 +11,9 @@
 // that has the keyboard focus, as real keys arrive. "close-box" is the window
 // manager's close request (WM_DELETE_WINDOW), so it needs the xcb platform.
 //
-// It prints what it saw, one fact a line: "box: <title>|<icon>|<text>" for
-// every message box (which it then dismisses; line breaks written as \n),
-// "released: yes|no" at a normal end.
+// It prints what it saw, one fact a line: "box: <title>|<icon>|<text>" and
+// "box owner: <window>|none" for every message box (which it then dismisses;
+// line breaks written as \n), "released: yes|no" at a normal end.
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
@@ -152,6 +152,8 @@ Action& boxAction() {
 void reportBox(QMessageBox* box) {
     say("box: " + box->windowTitle().toStdString() + "|" + std::to_string(box->icon()) + "|" +
         box->text().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString());
+    const QWidget* owner = box->parentWidget();
+    say("box owner: " + (owner ? owner->objectName().toStdString() : std::string("none")));
 }
 
 // Reports and dismisses every message box, and closes the instructions.
