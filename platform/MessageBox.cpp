@@ -2,6 +2,8 @@
 
 #include "platform/EventLoops.h"
 #include "platform/MessageBoxLook.h"
+#include "platform/MessageBoxOwner.h"
+#include "platform/SurfaceUnmap.h"
 
 #include <QEventLoop>
 
@@ -11,13 +13,15 @@ void showMessageBox(std::string_view text, MessageBoxStyle, std::string_view tit
     if (quitRequested()) {
         return;
     }
-    QMessageBox box;
+    QMessageBox box(messageBoxOwner());
     dressMessageBox(box, title, text);
     // No window of the program takes input, nor closes, while it is open.
     box.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
+    // The player's next key, once the box is gone, goes to the window under it.
+    unmapBeforeHiding(box);
     runNestedLoop(loop);
 }
 

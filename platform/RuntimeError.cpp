@@ -2,6 +2,7 @@
 
 #include "platform/ExitCallbacks.h"
 #include "platform/MessageBoxLook.h"
+#include "platform/MessageBoxOwner.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -24,7 +25,7 @@ std::string runtimeErrorText(int code, std::string_view message) {
 
 void runtimeError(int code, std::string_view message) {
     if (QApplication::instance()) {
-        QMessageBox box;
+        QMessageBox box(messageBoxOwner());
         box.setIcon(QMessageBox::Critical);
         dressMessageBox(box, "错误", runtimeErrorText(code, message));
         // This box leaves the program's windows enabled, and shows even when

@@ -1,10 +1,14 @@
 #include "platform/Taskbar.h"
 
-#include "platform/Xcb.h"
-
 #include <QWidget>
 
+#ifdef MNEVOLA_X11
+#include "platform/Xcb.h"
+#endif
+
 namespace platform {
+
+#ifdef MNEVOLA_X11
 
 void excludeFromTaskbar(QWidget& window) {
     xcb_connection_t* connection = xcbConnection();
@@ -18,5 +22,12 @@ void excludeFromTaskbar(QWidget& window) {
                         &skipTaskbar);
     xcb_flush(connection);
 }
+
+#else
+
+// Built without X11's development files: the window keeps its taskbar entry.
+void excludeFromTaskbar(QWidget&) {}
+
+#endif
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/EventLoops.h"
 #include "platform/FontCoverage.h"
+#include "platform/MessageBoxOwner.h"
 #include "platform/RuntimeError.h"
 #include "platform/WindowRegistry.h"
 #include "text/TextFailure.h"
@@ -99,6 +100,7 @@ void loadStartupWindow(WindowName name) {
     if (!window) {
         runtimeError(0, "载入启动窗口失败");
     }
+    rememberStartupWindow(*window);
     raiseCreatedAndShow(window, name);
 }
 

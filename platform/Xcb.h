@@ -1,5 +1,7 @@
 #pragma once
 
+// Built only with X11's development files (MNEVOLA_X11).
+
 #include <xcb/xcb.h>
 
 namespace platform {

@@ -217,28 +217,36 @@ class ShutdownTest : public QObject {
         QVERIFY2(run.lines.contains(QStringLiteral("cwd: ") + folder), qPrintable(output(run)));
     }
 
-    // Each fatal error shows its box and ends with -1, the exit callbacks
-    // dropped unrun.
+    // Each fatal error shows its box, over MainWindow while that is shown,
+    // and ends with -1, the exit callbacks dropped unrun.
     void fatalErrors_data() {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("owner");
         const QString head = QStringLiteral("运行时出错!\n\n");
         QTest::newRow("index above 40")
-            << "index-above" << head + "错误代码：1\n\n错误信息：数组成员引用下标超出定义范围\n";
+            << "index-above" << head + "错误代码：1\n\n错误信息：数组成员引用下标超出定义范围\n"
+            << "MainWindow";
         QTest::newRow("index below 1")
-            << "index-below" << head + "错误代码：4\n\n错误信息：数组成员引用下标必须大于等于1\n";
+            << "index-below" << head + "错误代码：4\n\n错误信息：数组成员引用下标必须大于等于1\n"
+            << "MainWindow";
         QTest::newRow("no memory")
-            << "allocation" << head + "错误信息：分配 4611686018427387904 字节内存失败!\n";
+            << "allocation" << head + "错误信息：分配 4611686018427387904 字节内存失败!\n"
+            << "MainWindow";
         QTest::newRow("text of a gone window")
-            << "text-after-close" << head + "错误信息：指定窗口尚未载入\n";
+            << "text-after-close" << head + "错误信息：指定窗口尚未载入\n"
+            << "none";
         QTest::newRow("font of a gone window")
-            << "font-after-close" << head + "错误信息：指定窗口尚未载入\n";
+            << "font-after-close" << head + "错误信息：指定窗口尚未载入\n"
+            << "none";
         QTest::newRow("focus in a gone window")
-            << "focus-after-close" << head + "错误信息：指定窗口或窗口组件不存在或尚未载入\n";
+            << "focus-after-close" << head + "错误信息：指定窗口或窗口组件不存在或尚未载入\n"
+            << "none";
     }
     void fatalErrors() {
         QFETCH(QString, scenario);
         QFETCH(QString, text);
+        QFETCH(QString, owner);
 #if defined(__SANITIZE_ADDRESS__)
         if (scenario == QLatin1String("allocation")) {
             QSKIP("AddressSanitizer aborts on an impossible allocation instead of failing it");
@@ -250,6 +258,8 @@ class ShutdownTest : public QObject {
         QCOMPARE(shown.size(), 1);
         // The stop icon, and every line break as the box shows it.
         QCOMPARE(shown.front(), QStringLiteral("box: 错误|3|") + text.replace('\n', "\\n"));
+        QVERIFY2(run.lines.contains(QStringLiteral("box owner: ") + owner),
+                 qPrintable(output(run)));
         QVERIFY(!run.lines.contains(QStringLiteral("exit callbacks ran")));
         QVERIFY(!run.lines.contains(QStringLiteral("released: yes")));
     }

@@ -10,12 +10,13 @@ set -euo pipefail
 RUN_DEPS=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
+    qt6-base-private-dev libwayland-dev qt6-wayland
     fonts-wqy-microhei qt6-translations-l10n
 )
 
 # What the tests, the fuzzers and the benchmark need besides; extend it here.
 TEST_DEPS=(
-    lintian fonts-dejavu-core
+    lintian fonts-dejavu-core weston
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 ibus ibus-libpinyin

@@ -15,43 +15,9 @@ import time
 
 import pyatspi
 
-SCREEN = "1280x800x24"
+from x_server import start_x_server  # noqa: F401 (for the scripts)
 
 failures = []
-
-
-def start_x_server():
-    """Starts Xvfb on a free display and returns (process, display name), or
-    None after saying why no server could run.
-
-    Xvfb picks the display number itself and reports it once it accepts
-    connections, so no other server can race for the number. Some sandboxes
-    refuse the local socket; a server on loopback TCP is tried then. By
-    default the server resets whenever its last client leaves (the check
-    below, the bus launcher) and refuses whoever connects meanwhile: it must
-    not."""
-    log = tempfile.TemporaryFile()
-    for transport in (["-nolisten", "tcp"], ["-listen", "tcp"]):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-ac", "-screen", "0", SCREEN, *transport],
-            pass_fds=[write_end], stdout=log, stderr=log)
-        os.close(write_end)
-        with os.fdopen(read_end) as reported:
-            # A server that runs on without reporting its number is given up on.
-            ready, _, _ = select.select([reported], [], [], 20)
-            number = reported.readline().strip() if ready else ""
-        host = "127.0.0.1" if "-listen" in transport else ""
-        display = f"{host}:{number}"
-        if number and subprocess.run(["xdpyinfo", "-display", display], capture_output=True,
-                                     timeout=20).returncode == 0:
-            return server, display
-        server.kill()
-        server.wait()
-    log.seek(0)
-    print("no X server could be started here; Xvfb said:", flush=True)
-    print(log.read().decode(errors="replace"), flush=True)
-    return None
 
 
 def check(condition, what):
@@ -122,6 +88,19 @@ def window_ids(title):
 def xprop(window, prop):
     return subprocess.run(["xprop", "-id", window, prop], capture_output=True,
                           text=True).stdout
+
+
+def transient_for(window):
+    """The window that WM_TRANSIENT_FOR names, or None."""
+    named = re.search(r"window id # (0x[0-9a-f]+)", xprop(window, "WM_TRANSIENT_FOR"))
+    return int(named.group(1), 16) if named else None
+
+
+def centre(window):
+    place = dict(line.split("=") for line in
+                 xdotool("getwindowgeometry", "--shell", window).splitlines())
+    return (int(place["X"]) + int(place["WIDTH"]) // 2,
+            int(place["Y"]) + int(place["HEIGHT"]) // 2)
 
 
 def type_keys(text):

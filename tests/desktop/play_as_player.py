@@ -20,7 +20,8 @@ import pyatspi
 
 from desktop_player import (answer_box, answer_to, check, display_text, failures, find,
                             start_accessibility_bus, start_x_server, stop, type_keys, wait_for,
-                            walk, watch_digits, window_ids, xdotool, xprop)
+                            walk, watch_digits, window_ids, xdotool, xprop,
+                            transient_for, centre)
 
 GAME = sys.argv[1]
 SKIPPED = 77
@@ -128,6 +129,16 @@ def play(game):
         texts = [n.name for n in walk(dialog) if n.getRoleName() == "label"]
         check("你的成绩是6分\n正常人类！" in texts, f"the score box reads the verdict {texts}")
     check(display_text() == "错误", "the display reads 错误")
+    main_window = window_ids("Mnevola")
+    box_window = wait_for(lambda: window_ids("本次成绩"), 5, "the score box is mapped")
+    if main_window and box_window:
+        check(transient_for(box_window[0]) == int(main_window[0]),
+              "the score box is MainWindow's transient (WM_TRANSIENT_FOR)")
+        # Qt centres a box over its parent with the frame it assumes when no
+        # window manager tells one: 10 pixels a side, a 40-pixel caption.
+        (box_x, box_y), (main_x, main_y) = centre(box_window[0]), centre(main_window[0])
+        check(abs(box_x + 10 - main_x) <= 1 and abs(box_y + 40 - main_y) <= 1,
+              f"the score box is centred over MainWindow ({box_x},{box_y} / {main_x},{main_y})")
     xdotool("key", "Escape")  # dismisses the score box
     time.sleep(0.5)
     check(find("alert", "本次成绩") is None and find("dialog", "本次成绩") is None,

@@ -14,16 +14,15 @@
 // that has the keyboard focus, as real keys arrive. "close-box" is the window
 // manager's close request (WM_DELETE_WINDOW), so it needs the xcb platform.
 //
-// It prints what it saw, one fact a line: "box: <title>|<icon>|<text>" for
-// every message box (which it then dismisses; line breaks written as \n),
-// "released: yes|no" at a normal end.
+// It prints what it saw, one fact a line: "box: <title>|<icon>|<text>" and
+// "box owner: <window>|none" for every message box (which it then dismisses;
+// line breaks written as \n), "released: yes|no" at a normal end.
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
 #include "platform/EventLoops.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
-#include "platform/Xcb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +34,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <xcb/xcb.h>
+#ifdef MNEVOLA_X11
+#include "platform/Xcb.h"
+#endif
 
 #include <cstdio>
 #include <deque>
@@ -179,6 +180,8 @@ Action& boxAction() {
 void reportBox(QMessageBox* box) {
     say("box: " + box->windowTitle().toStdString() + "|" + std::to_string(box->icon()) + "|" +
         box->text().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString());
+    const QWidget* owner = box->parentWidget();
+    say("box owner: " + (owner ? owner->objectName().toStdString() : std::string("none")));
 }
 
 // Reports and dismisses every message box, and closes the instructions.
@@ -268,6 +271,7 @@ void clickStart() {
 // WM_DELETE_WINDOW. Events are then dispatched until the window is gone,
 // or a while, as the wait that the click came in would.
 void clickCloseBox() {
+#ifdef MNEVOLA_X11
     xcb_connection_t* connection = platform::xcbConnection();
     if (!connection) {
         giveUp("the close box needs the xcb platform");
@@ -284,6 +288,9 @@ void clickCloseBox() {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     dispatchUntil([] { return !mainWindowExists(); }, 1000);
+#else
+    giveUp("the close box needs a build with X11's development files");
+#endif
 }
 
 // Answers the question and recalls every digit, right; returns once the
