@@ -267,23 +267,12 @@ class TextFitTest : public QObject {
         QFETCH(QString, windowScale);
         toolkit.insert(kExpectedScale, windowScale);
         QVERIFY(setXftDpi(display->name(), dotsPerInch));
-        const ChildRun run = runAsChild(display->name(), toolkit);
-        if (run.exitCode != 0) {
-            qWarning().noquote() << run.output;
-        }
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY(childPasses(display->name(), toolkit));
     }
 };
 
 int main(int argc, char** argv) {
-    if (isChildRun()) {
-        QApplication application(argc, argv);
-        TextFitChild child;
-        return QTest::qExec(&child, argc, argv);
-    }
-    QCoreApplication application(argc, argv);
-    TextFitTest test;
-    return QTest::qExec(&test, argc, argv);
+    return childOrParentMain<TextFitChild, TextFitTest>(argc, argv);
 }
 
 #include "TextFitTest.moc"

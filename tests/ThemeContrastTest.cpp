@@ -230,23 +230,12 @@ class ThemeContrastTest : public QObject {
         QFETCH(QString, face);
         theme.insert(kExpectedFace, face);
         QVERIFY(setXftDpi(display->name(), 96));
-        const ChildRun run = runAsChild(display->name(), theme);
-        if (run.exitCode != 0) {
-            qWarning().noquote() << run.output;
-        }
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY(childPasses(display->name(), theme));
     }
 };
 
 int main(int argc, char** argv) {
-    if (isChildRun()) {
-        QApplication application(argc, argv);
-        ThemeContrastChild child;
-        return QTest::qExec(&child, argc, argv);
-    }
-    QCoreApplication application(argc, argv);
-    ThemeContrastTest test;
-    return QTest::qExec(&test, argc, argv);
+    return childOrParentMain<ThemeContrastChild, ThemeContrastTest>(argc, argv);
 }
 
 #include "ThemeContrastTest.moc"

@@ -21,36 +21,13 @@ import sys
 import tempfile
 import time
 
+from desktop_player import check, failures, poll, xdotool
 from x_server import start_x_server
 
 SKIPPED = 77
 
 GAME = sys.argv[1]
 SOCKET = "mnevola-test"
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def wait_for(predicate, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
-
-
 class ProtocolLog:
     """The game's side of the conversation, as WAYLAND_DEBUG writes it: each
     toplevel's title and parent, and which surface has the keyboard."""
@@ -119,11 +96,11 @@ def start_weston(runtime, log):
         print("weston is not installed (tools/install-deps.sh installs it)", flush=True)
         return None, None
     socket = os.path.join(runtime, SOCKET)
-    if not wait_for(lambda: os.path.exists(socket), 20):
+    if not poll(lambda: os.path.exists(socket), 20):
         return weston, None
     # Keys typed into the X server reach weston's window, and from there the
     # Wayland window that weston has given the keyboard.
-    output = wait_for(lambda: xdotool("search", "--class", "^Weston Compositor$"), 10)
+    output = poll(lambda: xdotool("search", "--class", "^Weston Compositor$"), 10)
     if output:
         xdotool("windowfocus", "--sync", output.split()[0])
         xdotool("mousemove", "--window", output.split()[0], "1000", "690")
@@ -174,12 +151,12 @@ def game_said(log):
 
 def play(game, log):
     # The rules window first, alone; Esc closes it and MainWindow follows.
-    if not check(wait_for(lambda: log.has_keyboard("说明"), 15),
+    if not check(poll(lambda: log.has_keyboard("说明"), 15),
                  "the rules window has the keyboard"):
         print("the game said:", *game_said(log)[:20], sep="\n  ")
         return 1
     xdotool("key", "Escape")
-    check(wait_for(lambda: log.has_keyboard("Mnevola"), 10), "MainWindow has the keyboard")
+    check(poll(lambda: log.has_keyboard("Mnevola"), 10), "MainWindow has the keyboard")
     check(log.titles()[:2] == ["说明", "Mnevola"],
           f"the rules window, then MainWindow ({log.titles()})")
 
@@ -190,7 +167,7 @@ def play(game, log):
     box = None
     for digit in "0123456789" * 2:
         xdotool("key", digit)
-        box = wait_for(lambda: log.window("本次成绩"), 0.4)
+        box = poll(lambda: log.window("本次成绩"), 0.4)
         if box:
             break
     check(box is not None, "a wrong entry brings the score box")
@@ -200,7 +177,7 @@ def play(game, log):
           f"the score box is MainWindow's child (set_parent: {box['parent']})")
 
     # Enter dismisses the box, and the Esc right behind it closes MainWindow.
-    check(wait_for(lambda: log.has_keyboard("本次成绩"), 5), "the score box has the keyboard")
+    check(poll(lambda: log.has_keyboard("本次成绩"), 5), "the score box has the keyboard")
     xdotool("key", "Return", "Escape")
     try:
         code = game.wait(3)

@@ -1,6 +1,7 @@
 #include "support/ChildRun.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -33,7 +34,7 @@ bool isChildRun() {
     return qEnvironmentVariableIsSet(qPrintable(kChildFlag));
 }
 
-ChildRun runAsChild(const QString& display, const QProcessEnvironment& extra) {
+bool childPasses(const QString& display, const QProcessEnvironment& extra) {
     QProcessEnvironment environment = childBase(display);
     environment.insert(extra);
     QProcess child;
@@ -44,8 +45,11 @@ ChildRun runAsChild(const QString& display, const QProcessEnvironment& extra) {
         child.kill();
         child.waitForFinished();
     }
-    return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1,
-            QString::fromUtf8(child.readAll())};
+    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!passed) {
+        qWarning().noquote() << QString::fromUtf8(child.readAll());
+    }
+    return passed;
 }
 
 bool setXftDpi(const QString& display, int dotsPerInch) {
