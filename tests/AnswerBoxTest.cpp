@@ -162,7 +162,7 @@ class AnswerBoxTest : public QObject {
     void largestPasteAtOnce_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
-        const int largest = box->maxLength();
+        const int largest = QLineEdit().maxLength(); // the box is made only in init()
         QTest::newRow("Chinese") << QString(largest, QChar(u'记')) << "记";
         QTest::newRow("digits") << QString(largest, QChar(u'7')) << "77";
         // Each character GB2312 lacks counts as one byte.
