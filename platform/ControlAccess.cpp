@@ -37,7 +37,9 @@ void setControlText(Control control, std::string_view text) {
     if (auto* box = qobject_cast<ui::AnswerBox*>(widget)) {
         box->setContent(toDisplayText(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(toDisplayText(text));
+        const QString shown = toDisplayText(text);
+        label->setText(shown);
+        loadedWindow(control.window)->textShown(control.name, shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(toDisplayText(text));
     }

@@ -1,17 +1,19 @@
 #include "platform/ProgramWindow.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/DisplayText.h"
 #include "platform/Taskbar.h"
 #include "ui/AnswerBox.h"
 #include "ui/Label.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -21,21 +23,11 @@ constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
 
-// Assistive technology sees the program's windows as windows (frames), not
-// as anonymous panes.
-QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("platform::ProgramWindow")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ProgramWindow::ProgramWindow(const WindowDescription& description)
-    : QWidget(nullptr, kFixedFrame), description_(description) {
-    static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
-    Q_UNUSED(factoryInstalled);
+    : QWidget(nullptr, kFixedFrame), description_(description), announcer_(*this) {
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(toDisplayText(windowNameText(description.name)));
     setWindowTitle(toDisplayText(description.caption));
     setAutoFillBackground(true);
@@ -73,6 +65,9 @@ QWidget* ProgramWindow::createControl(const ControlDescription& description) {
     }
     }
     widget->setObjectName(toDisplayText(description.name));
+    if (description.describesWindow) {
+        setAccessibleDescription(toDisplayText(description.text));
+    }
     const Geometry& place = description.geometry;
     widget->setGeometry(place.left, place.top, place.width, place.height);
     widget->setEnabled(!description.initiallyDisabled);
@@ -106,6 +101,16 @@ void ProgramWindow::bindEvents(const std::vector<EventBinding>& bindings) {
             connect(qobject_cast<ui::AnswerBox*>(widget), &ui::AnswerBox::contentChanged, this,
                     [routine] { routine(); });
         }
+    }
+}
+
+void ProgramWindow::textShown(std::string_view controlName, const QString& text) {
+    const auto& controls = description_.controls;
+    const auto shown =
+        std::find_if(controls.begin(), controls.end(),
+                     [controlName](const auto& each) { return each.name == controlName; });
+    if (shown != controls.end() && shown->announced) {
+        announcer_.announce(text);
     }
 }
 

@@ -4,6 +4,7 @@
 // frame, the controls at their client positions, Esc closes it.
 
 #include "platform/EventBinding.h"
+#include "platform/ScreenReaderAnnouncer.h"
 #include "ui/WindowDescription.h"
 
 #include <QWidget>
@@ -23,6 +24,9 @@ class ProgramWindow : public QWidget {
     const WindowDescription& description() const { return description_; }
     QWidget* control(std::string_view name) const;
     QWidget* firstFocusableControl() const;
+    // The control now shows the text, set by the program: a screen reader
+    // says it when the control's description asks for that.
+    void textShown(std::string_view controlName, const QString& text);
 
     // Connects the controls' events to the routines bound to them; what the
     // creation itself raised is thereby dropped.
@@ -48,6 +52,7 @@ class ProgramWindow : public QWidget {
 
     WindowDescription description_;
     bool outerSizeFitted_ = false;
+    ScreenReaderAnnouncer announcer_;
 };
 
 } // namespace platform
