@@ -129,10 +129,11 @@ def digit_seconds(changes, count):
 def check_digits_heard(digits, question, changes, count):
     """Each digit said once, within its own second, none running into the
     next; what was said is what was shown."""
-    check(len(digits) == count,
-          f"{count} digits, {count} utterances ({[said.text for said in digits]})")
-    if not changes or not changes[-1][2].endswith("=?") or len(digits) != count:
-        check(False, "the display showed the digits and then the question")
+    if not check(len(digits) == count,
+                 f"{count} digits, {count} utterances ({[said.text for said in digits]})"):
+        return
+    if not check(bool(changes) and changes[-1][2].endswith("=?"),
+                 "the referee saw the digits and then the question"):
         return
     first = changes[0][0]
     for position, ((start, end), said) in enumerate(zip(digit_seconds(changes, count), digits), 1):
