@@ -51,12 +51,14 @@ void setControlDisabled(Control control, bool disabled) {
         return;
     }
     // Qt would pass the focus on to the next control, the start button, where
-    // a stray Space starts the round afresh. The window itself does nothing
-    // with a key but Esc. Its focus widget, not hasFocus(): in a window that
-    // is not active Qt still moves the focus it will restore.
-    QWidget* window = widget->window();
-    if (disabled && window->focusWidget() == widget) {
-        window->setFocus(Qt::OtherFocusReason);
+    // a stray Space starts the round afresh. With no control focused, keys
+    // reach the window itself, which does nothing with them but Esc; and
+    // nothing is said, where a focus moved onto the window would have a
+    // screen reader name the window just before a round's first digit. Its
+    // focus widget, not hasFocus(): in a window that is not active Qt still
+    // keeps the focus it will restore.
+    if (disabled && widget->window()->focusWidget() == widget) {
+        widget->clearFocus();
     }
     widget->setEnabled(!disabled);
 }

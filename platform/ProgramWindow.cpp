@@ -155,7 +155,7 @@ bool ProgramWindow::event(QEvent* event) {
 }
 
 void ProgramWindow::handFocusOn() {
-    if (focusWidget() != this) {
+    if (focusWidget() != nullptr) {
         return;
     }
     if (QWidget* first = firstFocusableControl()) {

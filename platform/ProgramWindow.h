@@ -44,7 +44,7 @@ class ProgramWindow : public QWidget {
     QWidget* createControl(const ControlDescription& description);
     QPoint centredPosition() const;
     void fitOuterSize();
-    // Left while it holds the focus itself (the control that had it was
+    // Left while no control has the focus (the one that had it was
     // disabled), the window keeps the focus for its first control that takes
     // it, as when first shown: the player comes back there, from a message
     // box or another program.

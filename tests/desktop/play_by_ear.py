@@ -28,9 +28,10 @@ from screen_reader_session import ScreenReaderSession, Unavailable  # noqa: E402
 
 GAME = sys.argv[1]
 SKIPPED = 77
-# A voice of 30 ms a character: utterances take time, so one running into
-# the next, or cut off, shows.
-MS_PER_CHAR = 30
+# A voice of 80 ms a character, a screen reader's at a moderate rate:
+# utterances take time, so one queued before a digit, one running into the
+# next, or one cut off shows.
+MS_PER_CHAR = 80
 # A digit said as the display shows it; Orca's echo of a typed digit key is
 # "7 ", without the stop.
 DIGIT = re.compile(r"(\d)\.")
@@ -42,7 +43,7 @@ class Ear:
     def __init__(self, session):
         self.session = session
 
-    def wait(self, wanted, seconds, since, what):
+    def wait(self, wanted, seconds, since, what, to_the_end=True):
         """The first utterance since the moment whose text is wanted (a text
         or a test of one), once it has been said whole or cut off by what
         followed it, as a player listens to the end; records the check."""
@@ -50,7 +51,7 @@ class Ear:
         heard = self.session.wait_for_speech(test, seconds, since)
         check(heard is not None, f"heard {what}" + (f" ({heard.text!r})" if heard else ""))
         deadline = time.time() + seconds
-        while heard is not None and time.time() < deadline:
+        while heard is not None and to_the_end and time.time() < deadline:
             said = self.session.utterances(heard.start)
             if said[0].end is not None or len(said) > 1:
                 return said[0]
@@ -166,9 +167,10 @@ def play(session, ear):
     begun = time.time()
     game = session.start([GAME])
 
-    # The rules, read when their window opens; Esc closes them.
+    # The rules, read when their window opens; Esc closes them (and cuts
+    # their reading short: at this voice's rate they take 18 s).
     ear.wait(lambda said: said.startswith("这个小程序可以简单的测试你的脑力") and "超越人类" in said,
-             15, begun, "the rules text")
+             10, begun, "the rules text", to_the_end=False)
     escaped = time.time()
     session.key("Escape")
     on_start = ear.wait(lambda said: said.startswith("开始") and "button" in said, 5, escaped,
@@ -214,7 +216,10 @@ def play(session, ear):
     ear.wait(lambda said: "本次成绩" in said, 3, typed, "the score box")
     ear.wait(lambda said: "你的成绩是6分" in said and "正常人类" in said, 3, typed, "the verdict")
 
+    # With no window manager to activate MainWindow again, nothing is said
+    # once the score box is gone; the keys reach the window all the same.
     session.key("Return")  # dismisses the score box
+    time.sleep(0.5)
     session.key("Escape")  # closes MainWindow
     try:
         code = game.wait(5)
