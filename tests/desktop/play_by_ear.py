@@ -179,7 +179,8 @@ def play(session, ear):
     if on_start is None or not check(label is not None and label.name == "点击开始",
                                      "the referee reads the display"):
         return 1
-    # 开始 is the one control that takes the focus: Tab keeps it there.
+    # 开始 is the one control that takes the focus: Tab keeps it there, and
+    # Space on it starts the round.
     session.key("Tab")
 
     # Round one: six digits by ear, the question, then the digits reversed.
@@ -205,8 +206,9 @@ def play(session, ear):
             "本轮挑战成功.", "开始下一轮."]:
         check(len(session.utterances_of(text, pressed)) == 1, f"{text} said once")
 
-    # Round two, begun with the focus on the window: seven digits by ear,
-    # then a wrong answer to its question.
+    # Round two, begun with the answer box focused from the recall (disabled,
+    # it leaves no control focused): seven digits by ear, then a wrong answer
+    # to its question.
     heard = listen_to_round(session, ear, label, "开始下一轮", next_round.start, 7)
     if heard is None:
         return 1
