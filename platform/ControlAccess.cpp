@@ -37,7 +37,9 @@ void setControlText(Control control, std::string_view text) {
     if (auto* box = qobject_cast<ui::AnswerBox*>(widget)) {
         box->setContent(toDisplayText(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(toDisplayText(text));
+        const QString shown = toDisplayText(text);
+        label->setText(shown);
+        loadedWindow(control.window)->textShown(control.name, shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(toDisplayText(text));
     }
@@ -49,12 +51,14 @@ void setControlDisabled(Control control, bool disabled) {
         return;
     }
     // Qt would pass the focus on to the next control, the start button, where
-    // a stray Space starts the round afresh. The window itself does nothing
-    // with a key but Esc. Its focus widget, not hasFocus(): in a window that
-    // is not active Qt still moves the focus it will restore.
-    QWidget* window = widget->window();
-    if (disabled && window->focusWidget() == widget) {
-        window->setFocus(Qt::OtherFocusReason);
+    // a stray Space starts the round afresh. With no control focused, keys
+    // reach the window itself, which does nothing with them but Esc; and
+    // nothing is said, where a focus moved onto the window would have a
+    // screen reader name the window just before a round's first digit. Its
+    // focus widget, not hasFocus(): in a window that is not active Qt still
+    // keeps the focus it will restore.
+    if (disabled && widget->window()->focusWidget() == widget) {
+        widget->clearFocus();
     }
     widget->setEnabled(!disabled);
 }

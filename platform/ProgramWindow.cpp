@@ -1,18 +1,20 @@
 #include "platform/ProgramWindow.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/DescriptionScaling.h"
 #include "platform/DisplayText.h"
 #include "platform/Taskbar.h"
 #include "ui/AnswerBox.h"
 #include "ui/Label.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -22,23 +24,14 @@ constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
 
-// Assistive technology sees the program's windows as windows (frames), not
-// as anonymous panes.
-QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("platform::ProgramWindow")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ProgramWindow::ProgramWindow(const WindowDescription& description)
     : QWidget(nullptr, kFixedFrame),
       description_(
-          scaledDescription(description, descriptionScale(*QGuiApplication::primaryScreen()))) {
-    static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
-    Q_UNUSED(factoryInstalled);
+          scaledDescription(description, descriptionScale(*QGuiApplication::primaryScreen()))),
+      announcer_(*this) {
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(toDisplayText(windowNameText(description_.name)));
     setWindowTitle(toDisplayText(description_.caption));
     setAutoFillBackground(true);
@@ -76,6 +69,9 @@ QWidget* ProgramWindow::createControl(const ControlDescription& description) {
     }
     }
     widget->setObjectName(toDisplayText(description.name));
+    if (description.describesWindow) {
+        setAccessibleDescription(toDisplayText(description.text));
+    }
     const Geometry& place = description.geometry;
     widget->setGeometry(place.left, place.top, place.width, place.height);
     widget->setEnabled(!description.initiallyDisabled);
@@ -109,6 +105,16 @@ void ProgramWindow::bindEvents(const std::vector<EventBinding>& bindings) {
             connect(qobject_cast<ui::AnswerBox*>(widget), &ui::AnswerBox::contentChanged, this,
                     [routine] { routine(); });
         }
+    }
+}
+
+void ProgramWindow::textShown(std::string_view controlName, const QString& text) {
+    const auto& controls = description_.controls;
+    const auto shown =
+        std::find_if(controls.begin(), controls.end(),
+                     [controlName](const auto& each) { return each.name == controlName; });
+    if (shown != controls.end() && shown->announced) {
+        announcer_.announce(text);
     }
 }
 
@@ -153,7 +159,7 @@ bool ProgramWindow::event(QEvent* event) {
 }
 
 void ProgramWindow::handFocusOn() {
-    if (focusWidget() != this) {
+    if (focusWidget() != nullptr) {
         return;
     }
     if (QWidget* first = firstFocusableControl()) {

@@ -5,6 +5,7 @@
 // frame, the controls at their client positions, Esc closes it.
 
 #include "platform/EventBinding.h"
+#include "platform/ScreenReaderAnnouncer.h"
 #include "ui/WindowDescription.h"
 
 #include <QWidget>
@@ -24,6 +25,9 @@ class ProgramWindow : public QWidget {
     const WindowDescription& description() const { return description_; }
     QWidget* control(std::string_view name) const;
     QWidget* firstFocusableControl() const;
+    // The control now shows the text, set by the program: a screen reader
+    // says it when the control's description asks for that.
+    void textShown(std::string_view controlName, const QString& text);
 
     // Connects the controls' events to the routines bound to them; what the
     // creation itself raised is thereby dropped.
@@ -41,7 +45,7 @@ class ProgramWindow : public QWidget {
     QWidget* createControl(const ControlDescription& description);
     QPoint centredPosition() const;
     void fitOuterSize();
-    // Left while it holds the focus itself (the control that had it was
+    // Left while no control has the focus (the one that had it was
     // disabled), the window keeps the focus for its first control that takes
     // it, as when first shown: the player comes back there, from a message
     // box or another program.
@@ -49,6 +53,7 @@ class ProgramWindow : public QWidget {
 
     WindowDescription description_;
     bool outerSizeFitted_ = false;
+    ScreenReaderAnnouncer announcer_;
 };
 
 } // namespace platform

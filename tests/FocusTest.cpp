@@ -1,6 +1,7 @@
 // Where the keyboard focus goes when the focused answer box is disabled: to
-// MainWindow itself, where a stray key does nothing and only Esc acts; never
-// on to the start button, where a stray Space would start the round afresh.
+// no control, so keys reach MainWindow itself, where a stray key does nothing
+// and only Esc acts; never on to the start button, where a stray Space would
+// start the round afresh.
 // Back from the score box the focus is on the start button, as it always was.
 // Keys arrive through the window system, at the window that has the focus.
 
@@ -56,9 +57,9 @@ class FocusTest : public QObject {
         QTest::newRow("Enter") << int(Qt::Key_Return) << "\r";
     }
     // The round that follows a completed one starts with the box focused
-    // from the recall: disabling it leaves the focus on MainWindow itself,
-    // and a stray key during the digits changes nothing. The same seven
-    // digits run on, then the question and the focused box.
+    // from the recall: disabling it leaves no control focused, and a stray
+    // key during the digits changes nothing. The same seven digits run on,
+    // then the question and the focused box.
     void strayKeyDuringTheDigits() {
         QFETCH(int, key);
         QFETCH(QString, text);
@@ -81,7 +82,7 @@ class FocusTest : public QObject {
         QCOMPARE(GameFixture::roundDigits(), digitsBefore);
         QCOMPARE(gameState.awaitingArithmetic, 1);
         QVERIFY(GameFixture::answerBox()->text().isEmpty());
-        QCOMPARE(focusDuringDigits, GameFixture::mainWindow());
+        QCOMPARE(focusDuringDigits, nullptr);
         QCOMPARE(QApplication::focusWidget(), GameFixture::answerBox());
     }
 
@@ -90,7 +91,7 @@ class FocusTest : public QObject {
         QTest::newRow("Tab") << int(Qt::Key_Tab);
         QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
     }
-    // From MainWindow itself Tab and Shift+Tab still reach the controls:
+    // With no control focused Tab and Shift+Tab still reach the controls:
     // the start button, the only one taking the focus during the digits.
     void tabDuringTheDigits() {
         QFETCH(int, key);
@@ -103,7 +104,7 @@ class FocusTest : public QObject {
         });
         GameFixture::clickStart();
         GameFixture::answerAndRecall(6);
-        QCOMPARE(focusBeforeTab, GameFixture::mainWindow());
+        QCOMPARE(focusBeforeTab, nullptr);
         QCOMPARE(focusAfterTab, GameFixture::startButton());
     }
 

@@ -18,7 +18,8 @@ RUN_DEPS=(
 TEST_DEPS=(
     lintian fonts-dejavu-core weston
     xvfb xauth xdotool x11-utils imagemagick
-    dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    dbus-x11 dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    orca speech-dispatcher speech-dispatcher-audio-plugins
     fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 ibus ibus-libpinyin
     clang libclang-rt-14-dev valgrind strace
     desktop-file-utils appstream dpkg-dev file

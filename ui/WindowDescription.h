@@ -39,6 +39,13 @@ struct ControlDescription {
     bool initiallyDisabled = false;
     // A label naming another control for assistive technology.
     std::string_view labelFor = {};
+    // A screen reader says every text the program sets on this label, also
+    // one equal to the text before: a player who only hears follows the
+    // game by it.
+    bool announced = false;
+    // The label's text describes its window to assistive technology: a
+    // screen reader reads it with the window's title when the window opens.
+    bool describesWindow = false;
 };
 
 struct WindowDescription {

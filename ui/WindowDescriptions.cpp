@@ -44,7 +44,8 @@ WindowDescription mainWindowDescription() {
                  .text = "点击开始",
                  .look = {.fontPixelHeight = 64,
                           .alignment = TextAlignment::Centred,
-                          .raisedOffset = 1}},
+                          .raisedOffset = 1},
+                 .announced = true},
             },
     };
 }
@@ -64,7 +65,8 @@ WindowDescription instructionsWindowDescription() {
                  .text = kRules,
                  .look = {.fontPixelHeight = 14,
                           .alignment = TextAlignment::LeftTopWrapped,
-                          .frameWidth = 8}},
+                          .frameWidth = 8},
+                 .describesWindow = true},
             },
     };
 }

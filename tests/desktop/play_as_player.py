@@ -103,8 +103,9 @@ def play(game):
                           "the next round starts")
     next_started = time.monotonic()
 
-    # The box had the focus from the recall; disabled, it leaves it on the
-    # window, where stray keys late in the digits start nothing afresh.
+    # The box had the focus from the recall; disabled, it leaves no control
+    # focused: stray keys late in the digits reach the window and start
+    # nothing afresh.
     button = find("push button", "开始")
     check(next_round is not None and button is not None and
           not button.getState().contains(pyatspi.STATE_FOCUSED),

@@ -32,8 +32,9 @@ class ProtocolLog:
     """The game's side of the conversation, as WAYLAND_DEBUG writes it: each
     toplevel's title and parent, and which surface has the keyboard."""
 
-    REQUEST = re.compile(r"^\[[\d.]+\]  -> (\w+)@(\d+)\.(\w+)\((.*)\)$")
-    EVENT = re.compile(r"^\[[\d.]+\] (\w+)@(\d+)\.(\w+)\((.*)\)$")
+    # The time stamp is padded to seven digits: "[ 497630.684]".
+    REQUEST = re.compile(r"^\[ *[\d.]+\]  -> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+    EVENT = re.compile(r"^\[ *[\d.]+\] (\w+)@(\d+)\.(\w+)\((.*)\)$")
 
     def __init__(self, path):
         self.path = path
