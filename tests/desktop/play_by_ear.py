@@ -8,7 +8,7 @@ only: it tells when each digit appeared, so that each utterance can be
 checked against its digit's second. The player never reads it.
 
 It starts its own X server, accessibility bus, Speech Dispatcher and Orca
-(tests/screenreader/screen_reader_session.py); run it inside a session bus:
+(screen_reader_session.py); run it inside a session bus:
     dbus-run-session -- /usr/bin/python3 -B tests/desktop/play_by_ear.py build/mnevola
 
 Where no X server can be started at all, it exits with 77, which CTest counts
@@ -21,7 +21,6 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screenreader"))
 
 from desktop_player import check, failures, find, walk  # noqa: E402
 from screen_reader_session import ScreenReaderSession, Unavailable  # noqa: E402

@@ -27,7 +27,7 @@ Run it inside a session bus of its own:
 
 From the command line it plays a program and prints what Orca said
 (it starts its own session bus):
-    tests/screenreader/screen_reader_session.py [--ms-per-char N] [--seconds S] -- PROGRAM [ARGS]
+    tests/desktop/screen_reader_session.py [--ms-per-char N] [--seconds S] -- PROGRAM [ARGS]
 
 Where no X server can be started it raises Unavailable; a test exits with
 77 then, which CTest counts as skipped. Debian packages: orca (with
@@ -37,7 +37,6 @@ dbus-daemon and dbus-bin.
 
 import argparse
 import os
-import select
 import shutil
 import socket
 import subprocess
@@ -46,9 +45,10 @@ import tempfile
 import time
 from typing import Callable, NamedTuple, Optional
 
+from x_server import start_x_server
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPEECH_CONFIG = os.path.join(HERE, "speech-dispatcher")
-SCREEN = "1280x800x24"
 ORCA_GREETING = "Screen reader on."
 
 
@@ -173,29 +173,12 @@ class ScreenReaderSession:
         wait_until(ready, seconds, what)
 
     def _start_x_server(self):
-        """Xvfb picks a free display itself and reports it once it accepts
-        connections, so no other server races for the number. Some sandboxes
-        refuse the local socket: loopback TCP then. It must not reset when
-        its last client leaves: it would refuse whoever connects meanwhile."""
-        for transport in (["-nolisten", "tcp"], ["-listen", "tcp"]):
-            read_end, write_end = os.pipe()
-            server = self._spawn(["Xvfb", "-displayfd", str(write_end), "-noreset", "-ac",
-                                  "-screen", "0", SCREEN, *transport], "xvfb.log",
-                                 pass_fds=[write_end])
-            os.close(write_end)
-            with os.fdopen(read_end) as reported:
-                ready, _, _ = select.select([reported], [], [], 20)
-                number = reported.readline().strip() if ready else ""
-            host = "127.0.0.1" if "-listen" in transport else ""
-            if number:
-                self.display = f"{host}:{number}"
-                self.env["DISPLAY"] = self.display
-                return
-            server.kill()
-            server.wait()
-            self.processes.remove(server)
-        with open(self._path("logs", "xvfb.log"), errors="replace") as log:
-            raise Unavailable("no X server could be started here; Xvfb said:\n" + log.read())
+        started = start_x_server()
+        if started is None:
+            raise Unavailable("no X server could be started here")
+        server, self.display = started
+        self.processes.append(server)
+        self.env["DISPLAY"] = self.display
 
     def _start_accessibility_bus(self):
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
