@@ -45,6 +45,7 @@ import tempfile
 import time
 from typing import Callable, NamedTuple, Optional
 
+from desktop_player import stop
 from x_server import start_x_server
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -99,18 +100,11 @@ class ScreenReaderSession:
         return self
 
     def __exit__(self, *exception):
-        for process in reversed(self.processes):
-            if process.poll() is None and process is self.orca:
-                # Orca's handler of SIGTERM runs only when its main loop next
-                # wakes, seconds later; it has nothing to save here.
-                process.kill()
-            elif process.poll() is None:
-                process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        # Orca's handler of SIGTERM runs only when its main loop next wakes,
+        # seconds later; it has nothing to save here.
+        if self.orca is not None and self.orca.poll() is None:
+            self.orca.kill()
+        stop(*reversed(self.processes))
         self.processes = []
         if exception[0] is not None or self.keep_files:
             print(f"screen reader session files kept in {self.directory}", file=sys.stderr)
