@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +67,7 @@ void setLabelFontSize(Control control, int points) {
     if (!widget) {
         runtimeError(0, "指定窗口尚未载入");
     }
-    const double dotsPerInch = widget->screen()->logicalDotsPerInchY();
+    const double dotsPerInch = loadedWindow(control.window)->textDotsPerInch();
     const int pixels = std::max(0, static_cast<int>(std::lround(points * dotsPerInch / 72.0)));
     QFont font = widget->font();
     // A height of 0 asks for the default height.

@@ -9,8 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kDescribedDotsPerInch = 96.0;
-
 int scaled(int pixels, double scale) {
     return static_cast<int>(std::lround(pixels * scale));
 }
@@ -26,8 +24,15 @@ Geometry scaledGeometry(const Geometry& place, double scale) {
 
 } // namespace
 
-double descriptionScale(const QScreen& screen) {
-    return std::max(1.0, screen.logicalDotsPerInchY() / kDescribedDotsPerInch);
+double fittingScale(QSizeF room, const WindowDescription& window) {
+    return std::max(1.0,
+                    std::min(room.width() / window.outerWidth, room.height() / window.outerHeight));
+}
+
+double descriptionScale(const QScreen& screen, const WindowDescription& window) {
+    const double byDotsPerInch =
+        std::max(1.0, screen.logicalDotsPerInchY() / kDescribedDotsPerInch);
+    return std::min(byDotsPerInch, fittingScale(screen.availableGeometry().size(), window));
 }
 
 WindowDescription scaledDescription(WindowDescription description, double scale) {

@@ -5,17 +5,28 @@
 // are such pixels already. Where it does not, a screen of more dots per inch
 // makes every text set in points larger while the described pixels stay, and
 // the texts outgrow their controls; there the descriptions' sizes grow by the
-// same ratio, so that the window looks as a scaled one does.
+// same ratio, so that the window looks as a scaled one does. Neither grows a
+// window beyond the screen, whatever dots per inch the desktop claims.
 
 #include "ui/WindowDescription.h"
+
+#include <QSizeF>
 
 class QScreen;
 
 namespace platform {
 
-// The screen's logical dots per inch over 96; never below 1, since on a
-// coarser screen the texts only get smaller.
-double descriptionScale(const QScreen& screen);
+inline constexpr double kDescribedDotsPerInch = 96.0;
+
+// The largest scale at which the window's outer size fits the room; never
+// below 1: on a screen smaller than the described window, the window keeps
+// its described size.
+double fittingScale(QSizeF room, const WindowDescription& window);
+
+// The screen's logical dots per inch over 96, never below 1, since on a
+// coarser screen the texts only get smaller, nor above the scale at which the
+// window fits the screen's available area.
+double descriptionScale(const QScreen& screen, const WindowDescription& window);
 
 // Every size of the description times `scale`: the window's outer size, each
 // control's edges, and each label's font height, raised offset and frame.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace platform {
 
@@ -27,8 +28,21 @@ QList<uint> charactersToDraw(const std::vector<WindowDescription>& windows) {
     return characters;
 }
 
-bool draws(const QString& family, const QList<uint>& characters) {
+// The family as its font names it: the database adds the foundry where two
+// share a name ("Family [Foundry]").
+QString familyName(const QString& listed) {
+    return listed.section(QStringLiteral(" ["), 0, 0);
+}
+
+// Whether the family draws every character; nullopt when its font cannot be
+// opened (no memory to map it, say), and so nothing is known. The toolkit
+// then opens another font in its place, one without Chinese.
+std::optional<bool> draws(const QString& family, const QList<uint>& characters) {
     const QRawFont font = QRawFont::fromFont(QFont(family));
+    if (!font.isValid() ||
+        font.familyName().compare(familyName(family), Qt::CaseInsensitive) != 0) {
+        return std::nullopt;
+    }
     return std::all_of(characters.begin(), characters.end(),
                        [&font](uint character) { return font.supportsCharacter(character); });
 }
@@ -39,13 +53,16 @@ void reportMissingFont(const std::vector<WindowDescription>& windows) {
     const QList<uint> characters = charactersToDraw(windows);
     // Only the fonts that claim Chinese are asked: opening every installed
     // font would slow the start.
-    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    if (std::none_of(families.begin(), families.end(),
-                     [&characters](const QString& family) { return draws(family, characters); })) {
-        std::fputs("mnevola: no installed font has the game's Chinese characters, so its texts "
-                   "show as boxes; install fonts-wqy-microhei or fonts-noto-cjk\n",
-                   stderr);
+    for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+        // A font that draws them, or one that cannot be told: nothing to say.
+        const std::optional<bool> drawn = draws(family, characters);
+        if (!drawn || *drawn) {
+            return;
+        }
     }
+    std::fputs("mnevola: no installed font has the game's Chinese characters, so its texts "
+               "show as boxes; install fonts-wqy-microhei or fonts-noto-cjk\n",
+               stderr);
 }
 
 } // namespace platform

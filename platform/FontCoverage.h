@@ -11,6 +11,8 @@ namespace platform {
 
 // Says so on standard error, in one line naming the packages that bring such
 // a font, when no installed font draws every character of the windows' texts.
+// Says nothing when it cannot tell: when a font cannot be opened, as when the
+// process has too little memory to map it.
 void reportMissingFont(const std::vector<WindowDescription>& windows);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/DestroyedWindows.h"
 #include "platform/EventLoops.h"
 #include "platform/ExitCallbacks.h"
 #include "platform/StartupMessages.h"
@@ -18,6 +19,7 @@ int runPlatform(char* programPath, EntryRoutine entry) {
     StartupMessages startup;
     QApplication application(argumentCount, arguments);
     startup.handOn();
+    DestroyedWindows destroyedWindows;
     QApplication::setApplicationName(QStringLiteral("mnevola"));
     QApplication::setDesktopFileName(QStringLiteral(MNEVOLA_APP_ID));
     // The toolkit's own words (the answer box's context menu) in Chinese.

@@ -28,9 +28,8 @@ constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Q
 
 ProgramWindow::ProgramWindow(const WindowDescription& description)
     : QWidget(nullptr, kFixedFrame),
-      description_(
-          scaledDescription(description, descriptionScale(*QGuiApplication::primaryScreen()))),
-      announcer_(*this) {
+      scale_(descriptionScale(*QGuiApplication::primaryScreen(), description)),
+      description_(scaledDescription(description, scale_)), announcer_(*this) {
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(toDisplayText(windowNameText(description_.name)));
     setWindowTitle(toDisplayText(description_.caption));
@@ -118,6 +117,10 @@ void ProgramWindow::textShown(std::string_view controlName, const QString& text)
     }
 }
 
+double ProgramWindow::textDotsPerInch() const {
+    return std::min(screen()->logicalDotsPerInchY(), kDescribedDotsPerInch * scale_);
+}
+
 QWidget* ProgramWindow::firstFocusableControl() const {
     for (const ControlDescription& description : description_.controls) {
         QWidget* widget = control(description.name);
@@ -153,17 +156,26 @@ bool ProgramWindow::event(QEvent* event) {
         fitOuterSize();
     }
     if (event->type() == QEvent::WindowDeactivate) {
-        handFocusOn();
+        keepFocusOnWindow();
     }
     return QWidget::event(event);
 }
 
-void ProgramWindow::handFocusOn() {
-    if (focusWidget() != nullptr) {
+void ProgramWindow::keepFocusOnWindow() {
+    // The window is no longer active: this only notes where its focus will
+    // be, and no screen reader hears of it.
+    if (focusWidget() == nullptr) {
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void ProgramWindow::focusFirstControlUnlessHeld() {
+    const QWidget* held = focusWidget();
+    if (held != nullptr && held != this) {
         return;
     }
     if (QWidget* first = firstFocusableControl()) {
-        first->setFocus(Qt::ActiveWindowFocusReason);
+        first->setFocus(Qt::OtherFocusReason);
     }
 }
 

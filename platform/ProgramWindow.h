@@ -23,8 +23,14 @@ class ProgramWindow : public QWidget {
 
     WindowName name() const { return description_.name; }
     const WindowDescription& description() const { return description_; }
+    // The dots per inch that texts set in points are sized for: the
+    // screen's, or fewer where the window was kept from outgrowing it.
+    double textDotsPerInch() const;
     QWidget* control(std::string_view name) const;
     QWidget* firstFocusableControl() const;
+    // Gives the focus to the first control that takes it, unless a control
+    // has it: where play goes on, once a message box over the window is gone.
+    void focusFirstControlUnlessHeld();
     // The control now shows the text, set by the program: a screen reader
     // says it when the control's description asks for that.
     void textShown(std::string_view controlName, const QString& text);
@@ -46,11 +52,14 @@ class ProgramWindow : public QWidget {
     QPoint centredPosition() const;
     void fitOuterSize();
     // Left while no control has the focus (the one that had it was
-    // disabled), the window keeps the focus for its first control that takes
-    // it, as when first shown: the player comes back there, from a message
-    // box or another program.
-    void handFocusOn();
+    // disabled), the window keeps the focus for itself: a player back from
+    // another program during the digits types into the window, which does
+    // nothing but close on Esc. Left to itself, the toolkit would hand the
+    // focus to the start button on the next activation, where a stray Space
+    // starts the round afresh.
+    void keepFocusOnWindow();
 
+    double scale_;
     WindowDescription description_;
     bool outerSizeFitted_ = false;
     ScreenReaderAnnouncer announcer_;

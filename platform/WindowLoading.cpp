@@ -4,6 +4,7 @@
 #include "platform/FontCoverage.h"
 #include "platform/MessageBoxOwner.h"
 #include "platform/RuntimeError.h"
+#include "platform/ToolkitScaleCap.h"
 #include "platform/WindowRegistry.h"
 #include "text/TextFailure.h"
 
@@ -90,6 +91,7 @@ void startPlatform(std::vector<WindowDescription> descriptions,
     windowRegistry().bindings = std::move(bindings);
     // The program ends when its own windows say so, not when Qt thinks.
     QApplication::setQuitOnLastWindowClosed(false);
+    capToolkitScale(windowRegistry().descriptions);
     reportMissingFont(windowRegistry().descriptions);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     text::setFailureHandler(runtimeError);

@@ -2,7 +2,10 @@
 // of 1, 1.5 and 2 and with its scaling off on a 192-dpi screen, where the
 // windows grow instead: measured with each label's own font metrics against
 // its contents rectangle, and on the screen, where no ink may reach the edge
-// of a label that a cut text runs into.
+// of a label that a cut text runs into. Where the desktop claims an absurd
+// scale (thousands of dots per inch, a scale factor of 20), every window, the
+// score box too, stays within the screen's available area, and its texts
+// still fit.
 //
 // The scale is read once, when the toolkit starts, so the test runs itself
 // again for each, as a child on the test's X server.
@@ -21,6 +24,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +52,18 @@ const Room kWrapped{Qt::RightEdge | Qt::BottomEdge, true};
 
 QString sizeText(const QSize& size) {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Why the window does not fit the screen's available area; empty when it
+// does. Scaled sizes are rounded to whole pixels: one is allowed for that.
+QString offScreen(const QWidget& window) {
+    const QSize room = window.screen()->availableGeometry().size() + QSize(1, 1);
+    const QSize frame = window.frameGeometry().size();
+    if (frame.width() <= room.width() && frame.height() <= room.height()) {
+        return {};
+    }
+    return window.windowTitle() + QStringLiteral(" is ") + sizeText(frame) +
+           QStringLiteral(" on a screen of ") + sizeText(room - QSize(1, 1));
 }
 
 // The room the label's text needs in its own font: a single line as wide
@@ -116,12 +132,14 @@ class TextFitChild : public QObject {
     std::unique_ptr<ProgramOnScreen> program;
     QString rulesMisfit;
     QSize rulesWindowSize;
+    QString rulesOffScreen;
 
   private slots:
     void initTestCase() {
         program = std::make_unique<ProgramOnScreen>([this](ui::Label& rules) {
             rulesMisfit = misfit(rules, kWrapped);
             rulesWindowSize = rules.window()->size();
+            rulesOffScreen = offScreen(*rules.window());
         });
     }
     void cleanupTestCase() { program.reset(); }
@@ -132,6 +150,13 @@ class TextFitChild : public QObject {
         const double scale = qEnvironmentVariable(qPrintable(kExpectedScale)).toDouble();
         QCOMPARE(ProgramOnScreen::mainWindow()->size(), QSize(596, 422) * scale);
         QCOMPARE(rulesWindowSize, QSize(380, 250) * scale);
+    }
+
+    // Neither window outgrows the screen, whatever scale the desktop claims.
+    void windowsFitTheScreen() {
+        QVERIFY2(rulesOffScreen.isEmpty(), qPrintable(rulesOffScreen));
+        const QString main = offScreen(*ProgramOnScreen::mainWindow());
+        QVERIFY2(main.isEmpty(), qPrintable(main));
     }
 
     // The rules, word-wrapped inside their frame.
@@ -196,7 +221,8 @@ class TextFitChild : public QObject {
             QTest::addRow("%d digits", digitCount) << digitCount;
         }
     }
-    // The score box's text and its button's caption, for every band.
+    // The score box's text and its button's caption, for every band, on the
+    // screen.
     void scoreBox() {
         QFETCH(int, digitCount);
         MessageBoxWatcher watcher;
@@ -213,6 +239,7 @@ class TextFitChild : public QObject {
             if (ok->sizeHint().width() > ok->width()) {
                 fault += QStringLiteral(" button needs ") + sizeText(ok->sizeHint());
             }
+            fault += offScreen(box);
         });
         platform::showMessageBox(scoreText(digitCount), platform::MessageBoxStyle::OkNoIcon,
                                  "本次成绩");
@@ -255,6 +282,12 @@ class TextFitTest : public QObject {
         QProcessEnvironment largeFont = qt6ctDarker(configHome.path());
         largeFont.insert(kThemeFont, QStringLiteral("1"));
         QTest::newRow("1x, qt6ct's 12-point font") << 96 << largeFont << "1";
+        // Claims of absurd scales: the toolkit scales no further than the
+        // screen holds MainWindow.
+        QTest::newRow("QT_FONT_DPI 2000") << 96 << settings({{"QT_FONT_DPI", "2000"}}) << "1";
+        QTest::newRow("QT_FONT_DPI 20000") << 96 << settings({{"QT_FONT_DPI", "20000"}}) << "1";
+        QTest::newRow("Xft.dpi 2000") << 2000 << QProcessEnvironment() << "1";
+        QTest::newRow("QT_SCALE_FACTOR 20") << 96 << settings({{"QT_SCALE_FACTOR", "20"}}) << "1";
     }
     // Each text fits its control at each scale.
     void textsFit() {

@@ -6,7 +6,8 @@ namespace xdotool {
 
 namespace {
 
-bool run(const QString& display, const QStringList& arguments, int milliseconds) {
+bool run(const QString& display, const QStringList& arguments, int milliseconds,
+         QByteArray* output = nullptr) {
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
@@ -17,16 +18,31 @@ bool run(const QString& display, const QStringList& arguments, int milliseconds)
         tool.waitForFinished();
         return false;
     }
+    if (output) {
+        *output = tool.readAllStandardOutput();
+    }
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+QStringList exactTitle(const QString& title) {
+    return {QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+            QLatin1Char('^') + title + QLatin1Char('$')};
 }
 
 } // namespace
 
 bool waitForWindow(const QString& display, const QString& title, int milliseconds) {
     return run(display,
-               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
+               QStringList{QStringLiteral("search"), QStringLiteral("--sync")} + exactTitle(title),
                milliseconds);
+}
+
+quint32 windowId(const QString& display, const QString& title) {
+    QByteArray found;
+    if (!run(display, QStringList{QStringLiteral("search")} + exactTitle(title), 10000, &found)) {
+        return 0;
+    }
+    return found.split('\n').front().toUInt();
 }
 
 bool pressKey(const QString& display, const QString& key) {

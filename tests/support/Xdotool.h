@@ -11,6 +11,9 @@ namespace xdotool {
 // when none is within the time given.
 bool waitForWindow(const QString& display, const QString& title, int milliseconds);
 
+// The id of the mapped window with this exact title; 0 when there is none.
+quint32 windowId(const QString& display, const QString& title);
+
 // Presses and releases the key (an X keysym name) in the window with the focus.
 bool pressKey(const QString& display, const QString& key);
 

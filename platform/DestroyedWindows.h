@@ -1,0 +1,28 @@
+#pragma once
+
+// Another X client can destroy a window of the program (XDestroyWindow, as a
+// broken window manager or `xdotool windowclose` does). The toolkit does not
+// tell the window: a loop waiting for it to close would wait for ever.
+
+#include <QAbstractNativeEventFilter>
+
+#include <cstdint>
+#include <set>
+
+namespace platform {
+
+// While it exists, a top-level window of the program that another client
+// destroys is closed, as its close box would close it; the errors that the
+// toolkit's later requests on the gone window bring are dropped. Without X11
+// it does nothing.
+class DestroyedWindows : public QAbstractNativeEventFilter {
+  public:
+    DestroyedWindows();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+  private:
+    std::set<std::uint32_t> gone_;
+};
+
+} // namespace platform
