@@ -1,7 +1,8 @@
 // Without a font that has the game's Chinese characters every text shows as
 // boxes: the game says so at start, in one line naming the packages that
 // bring one, and goes on. With the machine's fonts it says nothing of fonts,
-// also where it has too little memory to open them.
+// nor where it has too little memory to open the Chinese font and so cannot
+// tell.
 // The game runs on an X server of the test's own: its rules window up shows
 // that the start, and the check, is over.
 
@@ -9,38 +10,65 @@
 #include "support/VirtualDisplay.h"
 #include "support/Xdotool.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
-#include <vector>
 
 #include <sys/resource.h>
 
 namespace {
 
 constexpr char kLatinFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr char kChineseFont[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-// A fontconfig set-up whose one font folder holds one Latin font.
-bool writeLatinOnlyFonts(const QTemporaryDir& folder) {
-    if (!QFile::copy(QString::fromLatin1(kLatinFont),
-                     folder.filePath(QStringLiteral("DejaVuSans.ttf")))) {
-        return false;
+// The game's address space under `ulimit -v`: room for all it needs, and
+// too little to map a font file of twice that.
+constexpr qint64 kAddressSpace = qint64(1) << 30;
+constexpr qint64 kOversizedFont = 2 * kAddressSpace;
+
+const QString kMissingFontAdvice = QStringLiteral("install fonts-wqy-microhei or fonts-noto-cjk");
+
+// A fontconfig set-up whose one font folder holds copies of the fonts, its
+// cache made beforehand by fc-cache; a font copy given a size is padded to it
+// (sparse, nothing read there). Its fonts.conf, or empty when it fails.
+QString writeFonts(const QTemporaryDir& folder,
+                   const std::vector<std::pair<const char*, qint64>>& fonts) {
+    const QString fontFolder = folder.filePath(QStringLiteral("fonts"));
+    if (!QDir().mkdir(fontFolder)) {
+        return {};
     }
-    QFile config(folder.filePath(QStringLiteral("fonts.conf")));
+    for (const auto& [font, size] : fonts) {
+        QFile copy(fontFolder + QLatin1Char('/') + QFileInfo(QString::fromLatin1(font)).fileName());
+        if (!QFile::copy(QString::fromLatin1(font), copy.fileName()) ||
+            (size > 0 && !copy.resize(size))) {
+            return {};
+        }
+    }
+    const QString configPath = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile config(configPath);
     if (!config.open(QIODevice::WriteOnly)) {
-        return false;
+        return {};
     }
     config.write("<?xml version=\"1.0\"?>\n"
                  "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                  "<fontconfig><dir>" +
-                 QFile::encodeName(folder.path()) + "</dir></fontconfig>\n");
-    return true;
+                 QFile::encodeName(fontFolder) + "</dir><cachedir>" +
+                 QFile::encodeName(folder.filePath(QStringLiteral("cache"))) +
+                 "</cachedir></fontconfig>\n");
+    config.close();
+    QProcess cache;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), configPath);
+    cache.setProcessEnvironment(environment);
+    cache.start(QStringLiteral("fc-cache"), {});
+    if (!cache.waitForFinished(60000) || cache.exitCode() != 0) {
+        return {};
+    }
+    return configPath;
 }
-
-const QString kMissingFontAdvice = QStringLiteral("install fonts-wqy-microhei or fonts-noto-cjk");
 
 } // namespace
 
@@ -48,36 +76,55 @@ class ChineseFontTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir latinFonts;
+    QTemporaryDir oversizedChineseFont;
 
   private slots:
-    void initTestCase() {
-        QVERIFY(!qEnvironmentVariable("MNEVOLA_GAME").isEmpty());
-        QVERIFY2(writeLatinOnlyFonts(latinFonts), kLatinFont);
-    }
+    void initTestCase() { QVERIFY(!qEnvironmentVariable("MNEVOLA_GAME").isEmpty()); }
 
     void missingFontIsSaid_data() {
-        QTest::addColumn<bool>("latinOnly");
-        QTest::addColumn<int>("lines"); // how many lines say that a font is missing
-        QTest::newRow("only a Latin font") << true << 1;
-        QTest::newRow("the machine's fonts") << false << 0;
+        QTest::addColumn<QString>("fonts");       // a fontconfig set-up; empty for the machine's
+        QTest::addColumn<qint64>("addressSpace"); // in bytes; 0 for no limit
+        QTest::addColumn<int>("lines");           // how many lines say that a font is missing
+        const QString latinOnly = writeFonts(latinFonts, {{kLatinFont, 0}});
+        QVERIFY2(!latinOnly.isEmpty(), kLatinFont);
+        QTest::newRow("only a Latin font") << latinOnly << qint64(0) << 1;
+        QTest::newRow("the machine's fonts") << QString() << qint64(0) << 0;
+        // The toolkit cannot map the Chinese font and opens the Latin one in
+        // its place: the game cannot tell, and says nothing.
+        const QString oversized =
+            writeFonts(oversizedChineseFont, {{kLatinFont, 0}, {kChineseFont, kOversizedFont}});
+        QVERIFY2(!oversized.isEmpty(), kChineseFont);
+        QTest::newRow("a Chinese font too large for the address space")
+            << oversized << kAddressSpace << 0;
     }
     // The line about the missing font, once, only where no font has the
     // characters; the game starts either way.
     void missingFontIsSaid() {
-        QFETCH(bool, latinOnly);
+        QFETCH(QString, fonts);
+        QFETCH(qint64, addressSpace);
         QFETCH(int, lines);
+#if defined(__SANITIZE_ADDRESS__)
+        if (addressSpace > 0) {
+            QSKIP("AddressSanitizer reserves more address space than any such limit");
+        }
+#endif
         VirtualDisplay display;
         if (display.name().isEmpty()) {
             QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
                              display.failure()));
         }
-        QProcessEnvironment fonts;
-        if (latinOnly) {
-            fonts.insert(QStringLiteral("FONTCONFIG_FILE"),
-                         latinFonts.filePath(QStringLiteral("fonts.conf")));
+        QProcessEnvironment fontSetUp;
+        if (!fonts.isEmpty()) {
+            fontSetUp.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
         }
         QProcess game;
-        startGame(game, display.name(), fonts);
+        if (addressSpace > 0) {
+            game.setChildProcessModifier([addressSpace] {
+                const rlimit limit{rlim_t(addressSpace), rlim_t(addressSpace)};
+                setrlimit(RLIMIT_AS, &limit);
+            });
+        }
+        startGame(game, display.name(), fontSetUp);
         const bool started = xdotool::waitForWindow(display.name(), QStringLiteral("说明"), 20000);
         gameEnds(game, 0);
         const QString said = QString::fromLocal8Bit(game.readAllStandardError());
@@ -88,44 +135,6 @@ class ChineseFontTest : public QObject {
             QVERIFY2(missing.front().startsWith(QStringLiteral("mnevola: no installed font")),
                      qPrintable(said));
         }
-    }
-
-    // Under an address-space limit (`ulimit -v`) too small to map the
-    // Chinese font, the toolkit opens another font in its place: the game
-    // cannot tell, and says nothing of fonts. Where a limit falls between the
-    // toolkit's own start and that mapping depends on the sizes of the
-    // libraries, so the game starts under each of a range of limits, a few
-    // at a time; each has its say at once, before any window.
-    void nothingSaidWithoutMemory() {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("AddressSanitizer reserves more address space than any such limit");
-#endif
-        VirtualDisplay display;
-        if (display.name().isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
-                             display.failure()));
-        }
-        constexpr int kAtOnce = 6;
-        QStringList said;
-        for (int first = 76; first <= 120; first += 2 * kAtOnce) {
-            std::vector<std::unique_ptr<QProcess>> games;
-            for (int mebibytes = first; mebibytes < first + 2 * kAtOnce; mebibytes += 2) {
-                auto& game = games.emplace_back(std::make_unique<QProcess>());
-                const rlim_t limit = rlim_t(mebibytes) << 20;
-                game->setChildProcessModifier([limit] {
-                    const rlimit addressSpace{limit, limit};
-                    setrlimit(RLIMIT_AS, &addressSpace);
-                });
-                startGame(*game, display.name());
-            }
-            QTest::qWait(4000);
-            for (const auto& game : games) {
-                gameEnds(*game, 0);
-                said << QString::fromLocal8Bit(game->readAllStandardError());
-            }
-        }
-        const QString all = said.join(QLatin1Char('\n'));
-        QVERIFY2(!all.contains(kMissingFontAdvice), qPrintable(all));
     }
 };
 

@@ -74,7 +74,6 @@ class SwitchAwayChild : public QObject {
 
         QVERIFY2(away, "the other program did not take the focus");
         QVERIFY2(back, "MainWindow did not take the focus back");
-        QCOMPARE(focusBack, main);
         // The round went on: its digits, then its question.
         QStringList shown;
         for (const ObservedWait& wait : clock.waits()) {
@@ -87,6 +86,8 @@ class SwitchAwayChild : public QObject {
         QCOMPARE(shown.mid(6 + 2), digits);
         QCOMPARE(GameFixture::roundDigits(), digitsBefore);
         QCOMPARE(QApplication::focusWidget(), GameFixture::answerBox());
+        // Back from the other program, the keys went to the window itself.
+        QCOMPARE(focusBack, main);
     }
 };
 

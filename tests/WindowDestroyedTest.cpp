@@ -1,8 +1,9 @@
 // Another X client destroys a window of the running game (XDestroyWindow, as
 // a broken window manager or `xdotool windowclose` does), and the game takes
 // it for that window closed: the rules window gone, MainWindow comes up with
-// 开始 focused; the score box gone, play goes on as after its OK, on 开始;
-// MainWindow gone, at rest or during the digits, the game ends with code 0.
+// 开始 focused; the score box gone, play goes on as after its OK: 开始 starts
+// a round; MainWindow gone, at rest or during the digits, the game ends with
+// code 0.
 // The toolkit's complaints about requests on the gone window are not passed
 // on to the player.
 //
@@ -23,8 +24,10 @@ const QString kRules = QStringLiteral("说明");
 const QString kMain = QStringLiteral("Mnevola");
 const QString kScoreBox = QStringLiteral("本次成绩");
 
-// MainWindow's display label, in the window's own pixels on a 96-dpi screen.
+// MainWindow's display label and the middle of 开始, in the window's own
+// pixels on a 96-dpi screen.
 constexpr QRect kDisplay(64, 40, 480, 176);
+constexpr QPoint kStartButton(160, 272);
 
 } // namespace
 
@@ -58,11 +61,14 @@ class WindowDestroyedTest : public QObject {
         }
     }
 
-    // Space on 开始 starts a round: the display changes at once.
-    static bool spaceStartsARound(XClient& client, const QString& display) {
+    // Space, or a click, on 开始 starts a round: the display changes at once.
+    static bool startsARound(const QString& how, XClient& client, const QString& display) {
         const quint32 main = xdotool::windowId(display, kMain);
         const QImage before = client.grab(main, kDisplay);
-        if (before.isNull() || !xdotool::pressKey(display, QStringLiteral("space"))) {
+        const bool done = how == QLatin1String("Space")
+                              ? xdotool::pressKey(display, QStringLiteral("space"))
+                              : xdotool::clickAt(display, main, kStartButton);
+        if (before.isNull() || !done) {
             return false;
         }
         const QDeadlineTimer deadline(3000);
@@ -81,14 +87,19 @@ class WindowDestroyedTest : public QObject {
     void destroyedWindowIsClosed_data() {
         QTest::addColumn<QString>("phase");
         QTest::addColumn<QString>("destroyed");
-        QTest::newRow("the rules window") << "rules" << kRules;
-        QTest::newRow("the score box") << "score box" << kScoreBox;
-        QTest::newRow("MainWindow at rest") << "rest" << kMain;
-        QTest::newRow("MainWindow during the digits") << "digits" << kMain;
+        // How 开始 starts the next round: the rules window closed, it has the
+        // focus; the score box closed, the focus is where the wrong entry
+        // left it (on 开始, or in the answer box after a recalled digit).
+        QTest::addColumn<QString>("start");
+        QTest::newRow("the rules window") << "rules" << kRules << "Space";
+        QTest::newRow("the score box") << "score box" << kScoreBox << "a click";
+        QTest::newRow("MainWindow at rest") << "rest" << kMain << "";
+        QTest::newRow("MainWindow during the digits") << "digits" << kMain << "";
     }
     void destroyedWindowIsClosed() {
         QFETCH(QString, phase);
         QFETCH(QString, destroyed);
+        QFETCH(QString, start);
         VirtualDisplay display;
         if (display.name().isEmpty()) {
             QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
@@ -110,7 +121,8 @@ class WindowDestroyedTest : public QObject {
             // MainWindow is up, with 开始 focused.
             QVERIFY2(xdotool::waitForWindow(display.name(), kMain, 5000),
                      "no MainWindow after the rules window");
-            QVERIFY2(spaceStartsARound(client, display.name()), "Space on 开始 starts no round");
+            QVERIFY2(startsARound(start, client, display.name()),
+                     qPrintable(start + QStringLiteral(" on 开始 starts no round")));
             QVERIFY(xdotool::pressKey(display.name(), QStringLiteral("Escape")));
         }
         const bool ended = gameEnds(game, 5000);

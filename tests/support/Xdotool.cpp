@@ -45,6 +45,14 @@ quint32 windowId(const QString& display, const QString& title) {
     return found.split('\n').front().toUInt();
 }
 
+bool clickAt(const QString& display, quint32 window, QPoint point) {
+    return run(display,
+               {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
+                QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+                QStringLiteral("1")},
+               10000);
+}
+
 bool pressKey(const QString& display, const QString& key) {
     return run(display, {QStringLiteral("key"), key}, 10000);
 }

@@ -3,6 +3,7 @@
 // The program's windows seen and driven from outside, through the X server,
 // with xdotool.
 
+#include <QPoint>
 #include <QString>
 
 namespace xdotool {
@@ -13,6 +14,9 @@ bool waitForWindow(const QString& display, const QString& title, int millisecond
 
 // The id of the mapped window with this exact title; 0 when there is none.
 quint32 windowId(const QString& display, const QString& title);
+
+// Clicks the left mouse button at the point, in the window's own coordinates.
+bool clickAt(const QString& display, quint32 window, QPoint point);
 
 // Presses and releases the key (an X keysym name) in the window with the focus.
 bool pressKey(const QString& display, const QString& key);
