@@ -13,8 +13,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint8_t kError = 0;
-
 QWidget* topLevelWidget(xcb_window_t window) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->internalWinId() == window) {
@@ -37,16 +35,11 @@ bool DestroyedWindows::nativeEventFilter(const QByteArray& eventType, void* mess
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    const std::uint8_t type = event->response_type & 0x7f;
-    if (type == kError) {
-        return gone_.count(static_cast<const xcb_generic_error_t*>(message)->resource_id) > 0;
-    }
-    if (type != XCB_DESTROY_NOTIFY) {
+    if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) {
         return false;
     }
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
     if (QWidget* widget = topLevelWidget(destroyed->window)) {
-        gone_.insert(destroyed->window);
         // Closed once the toolkit is done with this event, as a close
         // request from the window manager would be.
         QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);

@@ -6,23 +6,16 @@
 
 #include <QAbstractNativeEventFilter>
 
-#include <cstdint>
-#include <set>
-
 namespace platform {
 
 // While it exists, a top-level window of the program that another client
-// destroys is closed, as its close box would close it; the errors that the
-// toolkit's later requests on the gone window bring are dropped. Without X11
-// it does nothing.
+// destroys is closed, as its close box would close it. Without X11 it does
+// nothing.
 class DestroyedWindows : public QAbstractNativeEventFilter {
   public:
     DestroyedWindows();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
-  private:
-    std::set<std::uint32_t> gone_;
 };
 
 } // namespace platform

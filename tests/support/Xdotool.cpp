@@ -1,6 +1,8 @@
 #include "support/Xdotool.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 
 namespace xdotool {
 
@@ -32,9 +34,18 @@ QStringList exactTitle(const QString& title) {
 } // namespace
 
 bool waitForWindow(const QString& display, const QString& title, int milliseconds) {
-    return run(display,
-               QStringList{QStringLiteral("search"), QStringLiteral("--sync")} + exactTitle(title),
-               milliseconds);
+    // xdotool dies of an X error when a window it looks at is destroyed
+    // meanwhile, as a closed window of the game is: it is asked again.
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        if (run(display,
+                QStringList{QStringLiteral("search"), QStringLiteral("--sync")} + exactTitle(title),
+                int(deadline.remainingTime()))) {
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 quint32 windowId(const QString& display, const QString& title) {
