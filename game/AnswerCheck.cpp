@@ -5,6 +5,9 @@
 #include "game/RoundStart.h"
 #include "game/ScoreReport.h"
 #include "platform/Services.h"
+#include "text/JoinTexts.h"
+#include "text/NumberReading.h"
+#include "text/NumberWriting.h"
 
 using namespace platform;
 using namespace text;

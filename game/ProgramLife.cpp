@@ -8,10 +8,9 @@
 #include <cfenv>
 #include <cstring>
 
-int programMain() {
+void programMain() {
     startProgram();
     platform::runEventLoop();
-    return 0;
 }
 
 void startProgram() {
@@ -39,5 +38,5 @@ void onMainWindowCreated() {
     gameState.recalledCount = 0;
     gameState.awaitingArithmetic = 1;
     platform::setControlDisabled(MainWindow::编辑框1, true);
-    platform::loadWindow(WindowName::InstructionsWindow, WindowName::MainWindow, true);
+    platform::loadWindow(WindowName::InstructionsWindow, true);
 }

@@ -2,7 +2,7 @@
 
 // The program's life around the game: entry, start values, exit.
 
-int programMain();
+void programMain();
 // What programMain does before its event loop: the platform started, the
 // sequence allocated and its release registered, MainWindow loaded (its
 // created event first opens the rules window and waits for it to close).

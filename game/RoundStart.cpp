@@ -3,6 +3,8 @@
 #include "game/DisplaySizes.h"
 #include "game/GameState.h"
 #include "platform/Services.h"
+#include "text/JoinTexts.h"
+#include "text/NumberWriting.h"
 
 #include <cmath>
 

@@ -11,7 +11,8 @@ void registerExitCallback(ExitCallback callback);
 // list is empty afterwards.
 void runExitCallbacks();
 
-// At an error stop: the list is emptied without running anything.
+// Empties the list without running anything, for a platform started afresh.
+// An error stop needs no such call: it ends the process without them.
 void dropExitCallbacks();
 
 } // namespace platform

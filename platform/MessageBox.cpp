@@ -9,7 +9,7 @@
 
 namespace platform {
 
-void showMessageBox(std::string_view text, MessageBoxStyle, std::string_view title) {
+void showMessageBox(std::string_view text, std::string_view title) {
     if (quitRequested()) {
         return;
     }

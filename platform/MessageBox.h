@@ -4,12 +4,10 @@
 
 namespace platform {
 
-enum class MessageBoxStyle { OkNoIcon = 0 };
-
 // A message box modal to the whole program: no window of the program takes
 // input until the player dismisses it. The game names no owner; the box is
 // the transient child of the program's shown window (messageBoxOwner).
 // "\r\n" in the text is one line break.
-void showMessageBox(std::string_view text, MessageBoxStyle style, std::string_view title);
+void showMessageBox(std::string_view text, std::string_view title);
 
 } // namespace platform

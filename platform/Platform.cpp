@@ -2,10 +2,15 @@
 
 #include "platform/EventLoops.h"
 #include "platform/ExitCallbacks.h"
+#include "platform/FontCoverage.h"
+#include "platform/RuntimeError.h"
 #include "platform/StartupMessages.h"
 #include "platform/WindowLoading.h"
+#include "platform/WindowRegistry.h"
+#include "text/TextFailure.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -26,13 +31,23 @@ int runPlatform(char* programPath, EntryRoutine entry) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&toolkitWords);
     }
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    text::setFailureHandler(runtimeError);
     entry();
-    // The windows go first: the exit callbacks run once none is left.
-    releaseWindows();
-    runExitCallbacks();
     const int exitCode = quitExitCode();
+    // The windows go first: the exit callbacks run once none is left.
     releasePlatform();
+    runExitCallbacks();
     return exitCode;
+}
+
+void startPlatform(std::vector<WindowDescription> descriptions,
+                   std::vector<EventBinding> bindings) {
+    windowRegistry().descriptions = std::move(descriptions);
+    windowRegistry().bindings = std::move(bindings);
+    // The program ends when its own windows say so, not when Qt thinks.
+    QApplication::setQuitOnLastWindowClosed(false);
+    reportMissingFont(windowRegistry().descriptions);
 }
 
 void releasePlatform() {

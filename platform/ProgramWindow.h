@@ -22,7 +22,6 @@ class ProgramWindow : public QWidget {
     explicit ProgramWindow(const WindowDescription& description);
 
     WindowName name() const { return description_.name; }
-    const WindowDescription& description() const { return description_; }
     QWidget* control(std::string_view name) const;
     QWidget* firstFocusableControl() const;
     // The control now shows the text, set by the program: a screen reader

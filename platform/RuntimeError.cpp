@@ -1,6 +1,5 @@
 #include "platform/RuntimeError.h"
 
-#include "platform/ExitCallbacks.h"
 #include "platform/MessageBoxLook.h"
 #include "platform/MessageBoxOwner.h"
 
@@ -9,9 +8,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace platform {
 
+namespace {
+
+// The text of the error box, with "\r\n" line breaks.
 std::string runtimeErrorText(int code, std::string_view message) {
     std::string text = "运行时出错!\r\n\r\n";
     if (code != 0) {
@@ -22,6 +25,8 @@ std::string runtimeErrorText(int code, std::string_view message) {
     }
     return text;
 }
+
+} // namespace
 
 void runtimeError(int code, std::string_view message) {
     if (QApplication::instance()) {
@@ -36,7 +41,6 @@ void runtimeError(int code, std::string_view message) {
         box.show();
         loop.exec();
     }
-    dropExitCallbacks();
     std::fflush(nullptr);
     // The stack above holds handlers of windows that must not run on: the
     // process ends here, without unwinding into them.

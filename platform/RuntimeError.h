@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace platform {
@@ -10,8 +9,5 @@ namespace platform {
 // (messageBoxOwner), then ends the process with exit code -1 without
 // running the exit callbacks.
 [[noreturn]] void runtimeError(int code, std::string_view message);
-
-// The text of that box, with "\r\n" line breaks.
-std::string runtimeErrorText(int code, std::string_view message);
 
 } // namespace platform

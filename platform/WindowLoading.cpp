@@ -1,14 +1,11 @@
 #include "platform/WindowLoading.h"
 
 #include "platform/EventLoops.h"
-#include "platform/FontCoverage.h"
 #include "platform/MessageBoxOwner.h"
 #include "platform/RuntimeError.h"
 #include "platform/WindowRegistry.h"
-#include "text/TextFailure.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 
 #include <algorithm>
@@ -84,17 +81,6 @@ std::vector<std::pair<QWidget*, bool>> disableOtherWindows(const ProgramWindow* 
 
 } // namespace
 
-void startPlatform(std::vector<WindowDescription> descriptions,
-                   std::vector<EventBinding> bindings) {
-    windowRegistry().descriptions = std::move(descriptions);
-    windowRegistry().bindings = std::move(bindings);
-    // The program ends when its own windows say so, not when Qt thinks.
-    QApplication::setQuitOnLastWindowClosed(false);
-    reportMissingFont(windowRegistry().descriptions);
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    text::setFailureHandler(runtimeError);
-}
-
 void loadStartupWindow(WindowName name) {
     ProgramWindow* window = createWindow(name, false);
     if (!window) {
@@ -104,14 +90,14 @@ void loadStartupWindow(WindowName name) {
     raiseCreatedAndShow(window, name);
 }
 
-bool loadWindow(WindowName name, WindowName, bool modal) {
+void loadWindow(WindowName name, bool modal) {
     ProgramWindow* window = createWindow(name, modal);
     if (!window) {
-        return false;
+        return;
     }
     raiseCreatedAndShow(window, name);
     if (!modal || loadedWindow(name) != window) {
-        return true;
+        return;
     }
     const auto remembered = disableOtherWindows(window);
     QEventLoop loop;
@@ -123,7 +109,6 @@ bool loadWindow(WindowName name, WindowName, bool modal) {
     });
     runNestedLoop(loop);
     destroyClosedWindow(window);
-    return true;
 }
 
 void runEventLoop() {

@@ -34,7 +34,7 @@ class ExitCallbacksTest : public QObject {
         QCOMPARE(ran, QStringLiteral("ab"));
     }
 
-    // An error stop drops the list unrun.
+    // A fresh start drops the list unrun.
     void droppedUnrun() {
         platform::registerExitCallback(first);
         platform::dropExitCallbacks();

@@ -214,8 +214,7 @@ class TextFitChild : public QObject {
                 fault += QStringLiteral(" button needs ") + sizeText(ok->sizeHint());
             }
         });
-        platform::showMessageBox(scoreText(digitCount), platform::MessageBoxStyle::OkNoIcon,
-                                 "本次成绩");
+        platform::showMessageBox(scoreText(digitCount),                                  "本次成绩");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

@@ -190,7 +190,7 @@ class ThemeContrastChild : public QObject {
             buttonShot = shotOf(ok);
             buttonFace = inDevicePixels(ok, ok->rect().adjusted(4, 4, -4, -4));
         });
-        platform::showMessageBox(scoreText(7), platform::MessageBoxStyle::OkNoIcon, "本次成绩");
+        platform::showMessageBox(scoreText(7), "本次成绩");
         QCOMPARE(watcher.boxes().size(), std::size_t(1));
         checkReads(textShot, textShot.rect());
         checkReads(buttonShot, buttonFace, kButtonShading);

@@ -471,9 +471,8 @@ int main(int argc, char** argv) {
         }
         scenarioScript();
         platform::registerExitCallback(reportExitCallbacks);
-        const int result = programMain();
+        programMain();
         say("cwd: " + QDir::currentPath().toStdString());
-        return result;
     });
     say(std::string("released: ") + (gameState.sequence ? "no" : "yes"));
     return exitCode;
