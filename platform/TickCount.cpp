@@ -1,20 +1,13 @@
 #include "platform/TickCount.h"
 
+#include "platform/ClockStandIn.h"
+
 #include <chrono>
 
 namespace platform {
 
-namespace {
-
-TickCountStandIn& tickCountStandIn() {
-    static TickCountStandIn standIn;
-    return standIn;
-}
-
-} // namespace
-
 std::uint32_t tickCount() {
-    if (const TickCountStandIn& standIn = tickCountStandIn()) {
+    if (const auto& standIn = clockStandIn().tickCount) {
         return standIn();
     }
     // The steady clock counts from boot on Linux and never jumps with the
@@ -22,10 +15,6 @@ std::uint32_t tickCount() {
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart);
     return static_cast<std::uint32_t>(milliseconds.count());
-}
-
-void setTickCountStandIn(TickCountStandIn standIn) {
-    tickCountStandIn() = std::move(standIn);
 }
 
 } // namespace platform

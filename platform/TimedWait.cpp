@@ -1,5 +1,6 @@
 #include "platform/TimedWait.h"
 
+#include "platform/ClockStandIn.h"
 #include "platform/EventLoops.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScreenSync.h"
@@ -54,22 +55,13 @@ class Alarm {
     int descriptor_;
 };
 
-ClockStandIn& clockStandIn() {
-    static ClockStandIn standIn;
-    return standIn;
-}
-
 } // namespace
-
-void setClockStandIn(ClockStandIn standIn) {
-    clockStandIn() = std::move(standIn);
-}
 
 void waitWithEvents(int milliseconds) {
     if (milliseconds <= 0 || quitRequested()) {
         return;
     }
-    if (const ClockStandIn& standIn = clockStandIn()) {
+    if (const auto& standIn = clockStandIn().wait) {
         QCoreApplication::processEvents();
         standIn(milliseconds);
         QCoreApplication::processEvents();

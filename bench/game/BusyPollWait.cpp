@@ -3,8 +3,8 @@
 // whole wait. The benchmark's baseline for the cost of a round, put in as
 // the clock stand-in that every wait of the game hands its time to.
 
+#include "platform/ClockStandIn.h"
 #include "platform/TickCount.h"
-#include "platform/TimedWait.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +29,7 @@ void pollUntilDue(int milliseconds) {
 }
 
 void installBusyPoll() {
-    platform::setClockStandIn(pollUntilDue);
+    platform::setClockStandIn({.wait = pollUntilDue});
 }
 
 } // namespace

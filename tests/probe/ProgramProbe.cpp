@@ -22,6 +22,7 @@
 #include "game/ProgramLife.h"
 #include "platform/EventLoops.h"
 #include "platform/Platform.h"
+#include "platform/ClockStandIn.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ void watchRealWaits() {
 // With "real-waits", the waits from here on are the program's own.
 void realWaitsFromHere() {
     if (realWaits()) {
-        platform::setClockStandIn(nullptr);
+        platform::setClockStandIn({});
     }
 }
 
@@ -149,12 +150,12 @@ int& waitsUnderWay() {
 
 // Waits last a twentieth of their time, still dispatching events.
 void useFastClock() {
-    platform::setClockStandIn([](int milliseconds) {
+    platform::setClockStandIn({.wait = [](int milliseconds) {
         ++waitsUnderWay();
         stepIfDue();
         dispatchFor(milliseconds / 20);
         --waitsUnderWay();
-    });
+    }});
 }
 
 QString displayText() {

@@ -1,14 +1,19 @@
 #include "support/FakeClock.h"
 
-#include "platform/TimedWait.h"
+#include "platform/ClockStandIn.h"
 #include "support/GameFixture.h"
 
 FakeClock::FakeClock() {
-    platform::setClockStandIn([this](int milliseconds) { onWait(milliseconds); });
+    setTickCount(nullptr);
 }
 
 FakeClock::~FakeClock() {
-    platform::setClockStandIn(nullptr);
+    platform::setClockStandIn({});
+}
+
+void FakeClock::setTickCount(std::function<std::uint32_t()> ticks) {
+    platform::setClockStandIn(
+        {std::move(ticks), [this](int milliseconds) { onWait(milliseconds); }});
 }
 
 void FakeClock::duringWait(int ordinal, std::function<void()> action) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -22,6 +23,9 @@ class FakeClock {
     ~FakeClock();
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
+
+    // The tick count from `ticks` from now on; null: the system's.
+    void setTickCount(std::function<std::uint32_t()> ticks);
 
     // Runs `action` inside the `ordinal`-th wait from the start (1-based).
     void duringWait(int ordinal, std::function<void()> action);
