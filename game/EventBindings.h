@@ -5,5 +5,5 @@
 #include <vector>
 
 // Which routine each event of the program's windows calls: MainWindow's
-// created event, a click on 按钮1, every change of 编辑框1.
+// created event, a click on the start button, every change of the answer box.
 std::vector<platform::EventBinding> eventBindings();

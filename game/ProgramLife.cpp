@@ -37,6 +37,6 @@ void onMainWindowCreated() {
     gameState.digitCount = 6;
     gameState.recalledCount = 0;
     gameState.awaitingArithmetic = 1;
-    platform::setControlDisabled(MainWindow::编辑框1, true);
+    platform::setControlDisabled(MainWindow::answerBox, true);
     platform::loadWindow(WindowName::InstructionsWindow, true);
 }

@@ -150,7 +150,7 @@ class TextFitChild : public QObject {
         for (int digit = 0; digit <= 9; ++digit) {
             QTest::addRow("digit %d", digit) << QString::number(digit) << 72;
         }
-        platform::setLabelFontSize(MainWindow::标签1, 48);
+        platform::setLabelFontSize(MainWindow::display, 48);
         QTest::newRow("widest question") << widestQuestion(display()->font()) << 48;
         for (const char* message : {"倒序输入数字", "第40个数字正确", "第6个数字正确",
                                     "本轮挑战成功", "开始下一轮", "错误"}) {
@@ -161,8 +161,8 @@ class TextFitChild : public QObject {
     void displayTexts() {
         QFETCH(QString, text);
         QFETCH(int, points);
-        platform::setLabelFontSize(MainWindow::标签1, points);
-        platform::setControlText(MainWindow::标签1, text.toStdString());
+        platform::setLabelFontSize(MainWindow::display, points);
+        platform::setControlText(MainWindow::display, text.toStdString());
         const QString fault = misfit(*display(), kCentred);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

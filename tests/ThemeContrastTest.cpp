@@ -133,9 +133,9 @@ class ThemeContrastChild : public QObject {
         QFETCH(QString, text);
         QFETCH(int, points);
         if (points > 0) {
-            platform::setLabelFontSize(MainWindow::标签1, points);
+            platform::setLabelFontSize(MainWindow::display, points);
         }
-        platform::setControlText(MainWindow::标签1, text.toStdString());
+        platform::setControlText(MainWindow::display, text.toStdString());
         const QImage shot = shotOf(ProgramOnScreen::control<ui::Label>("标签1"));
         checkReads(shot, shot.rect());
         if (classicLookExpected()) {

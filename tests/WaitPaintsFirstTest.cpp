@@ -38,7 +38,7 @@ class WaitPaintsFirstTest : public QObject {
         QCoreApplication::processEvents();
         PaintCounter counter;
         GameFixture::display()->installEventFilter(&counter);
-        platform::setControlText(MainWindow::标签1, "7");
+        platform::setControlText(MainWindow::display, "7");
         int paintsSeenByHandler = -1;
         QTimer::singleShot(0, [&] { paintsSeenByHandler = counter.paints; });
         platform::waitWithEvents(50);

@@ -402,21 +402,21 @@ const std::map<std::string, Action> kScenarios = {
      [] {
          atMainWindow([] {
              shownWindow("MainWindow")->close();
-             platform::setControlText(MainWindow::标签1, "x");
+             platform::setControlText(MainWindow::display, "x");
          });
      }},
     {"font-after-close",
      [] {
          atMainWindow([] {
              shownWindow("MainWindow")->close();
-             platform::setLabelFontSize(MainWindow::标签1, 48);
+             platform::setLabelFontSize(MainWindow::display, 48);
          });
      }},
     {"focus-after-close",
      [] {
          atMainWindow([] {
              shownWindow("MainWindow")->close();
-             platform::setFocusTo(MainWindow::编辑框1);
+             platform::setFocusTo(MainWindow::answerBox);
          });
      }},
 };
