@@ -3,7 +3,7 @@
 #include "game/EventBindings.h"
 #include "game/GameState.h"
 #include "platform/Services.h"
-#include "ui/WindowDescriptions.h"
+#include "game/WindowDescriptions.h"
 
 #include <cfenv>
 #include <cstring>
@@ -14,7 +14,7 @@ void programMain() {
 }
 
 void startProgram() {
-    platform::startPlatform(ui::programWindows(), eventBindings());
+    platform::startPlatform(programWindows(), eventBindings());
     std::fesetenv(FE_DFL_ENV);
     allocateSequence();
     platform::registerExitCallback(releaseSequence);

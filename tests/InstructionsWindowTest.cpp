@@ -7,7 +7,7 @@
 #include "platform/Services.h"
 #include "support/GameFixture.h"
 #include "ui/GradientFrame.h"
-#include "ui/WindowDescriptions.h"
+#include "game/WindowDescriptions.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "platform/Services.h"
 #include "support/GameFixture.h"
 #include "ui/AnswerBox.h"
-#include "ui/WindowDescriptions.h"
+#include "game/WindowDescriptions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ class WindowServicesTest : public QObject {
         contentsSeen.clear();
         // MainWindow with only the answer box's event bound, to a counter.
         platform::startPlatform(
-            {ui::mainWindowDescription()},
+            {mainWindowDescription()},
             {{MainWindow::answerBox, platform::Event::ContentChanged, countChange}});
         platform::loadStartupWindow(WindowName::MainWindow);
     }

@@ -1,6 +1,4 @@
-#include "ui/WindowDescriptions.h"
-
-namespace ui {
+#include "game/WindowDescriptions.h"
 
 namespace {
 
@@ -74,5 +72,3 @@ WindowDescription instructionsWindowDescription() {
 std::vector<WindowDescription> programWindows() {
     return {mainWindowDescription(), instructionsWindowDescription()};
 }
-
-} // namespace ui
