@@ -4,7 +4,7 @@
 #include "game/GameState.h"
 #include "game/RoundStart.h"
 #include "game/ScoreReport.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "text/JoinTexts.h"
 #include "text/NumberReading.h"
 #include "text/NumberWriting.h"

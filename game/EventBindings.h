@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EventBinding.h"
+#include "platform/windows/EventBinding.h"
 
 #include <vector>
 

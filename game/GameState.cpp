@@ -1,6 +1,6 @@
 #include "game/GameState.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/services/RuntimeError.h"
 
 #include <cstring>
 

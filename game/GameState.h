@@ -3,7 +3,7 @@
 // The one program-wide record of the game. The game's event routines take no
 // arguments and read and write these fields directly.
 
-#include "platform/Memory.h"
+#include "platform/services/Memory.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "game/EventBindings.h"
 #include "game/GameState.h"
-#include "platform/Services.h"
 #include "game/WindowDescriptions.h"
+#include "platform/services/Services.h"
 
 #include <cfenv>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "game/DisplaySizes.h"
 #include "game/GameState.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "text/JoinTexts.h"
 #include "text/NumberWriting.h"
 

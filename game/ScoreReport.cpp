@@ -1,7 +1,7 @@
 #include "game/ScoreReport.h"
 
 #include "game/GameState.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "text/JoinTexts.h"
 #include "text/NumberWriting.h"
 

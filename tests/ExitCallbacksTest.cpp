@@ -1,6 +1,6 @@
 // The exit-callback list: each routine once, in the order of registration.
 
-#include "platform/ExitCallbacks.h"
+#include "platform/services/ExitCallbacks.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "platform/Platform.h"
-#include "platform/Services.h"
+#include "game/WindowDescriptions.h"
+#include "platform/services/Services.h"
+#include "platform/startup/Platform.h"
 #include "support/GameFixture.h"
 #include "ui/GradientFrame.h"
-#include "game/WindowDescriptions.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/MessageBoxLook.h"
+#include "platform/windows/MessageBoxLook.h"
 
 #include <QAbstractButton>
 #include <QTest>

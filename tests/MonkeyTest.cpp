@@ -9,7 +9,7 @@
 //   MNEVOLA_MONKEY_EVENTS=200000 QT_QPA_PLATFORM=offscreen build/tests/MonkeyTest
 
 #include "game/GameState.h"
-#include "platform/ClockStandIn.h"
+#include "platform/services/ClockStandIn.h"
 #include "support/GameFixture.h"
 #include "support/PasteMaker.h"
 #include "text/Gb2312.h"

@@ -1,6 +1,6 @@
 // The random draws behind the digits and the arithmetic question.
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 
 #include <QTest>
 

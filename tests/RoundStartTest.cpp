@@ -4,7 +4,7 @@
 
 #include "game/RoundStart.h"
 #include "game/GameState.h"
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 #include "support/FakeClock.h"
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"

@@ -9,7 +9,7 @@
 
 #include "game/RoundStart.h"
 #include "game/ScoreReport.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "support/ChildRun.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/ProgramOnScreen.h"
@@ -214,7 +214,7 @@ class TextFitChild : public QObject {
                 fault += QStringLiteral(" button needs ") + sizeText(ok->sizeHint());
             }
         });
-        platform::showMessageBox(scoreText(digitCount),                                  "本次成绩");
+        platform::showMessageBox(scoreText(digitCount), "本次成绩");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

@@ -8,7 +8,7 @@
 
 #include "game/RoundStart.h"
 #include "game/ScoreReport.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "support/ChildRun.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/ProgramOnScreen.h"

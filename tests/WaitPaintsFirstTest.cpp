@@ -1,7 +1,7 @@
 // The timed wait puts on screen what its caller has just shown before it
 // dispatches anything else, so a digit is on show for the whole wait.
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "support/GameFixture.h"
 
 #include <QEvent>

@@ -1,12 +1,12 @@
 // The window and event services under the game: the answer box's event, the
 // timed wait and its nesting, the end of the program during a wait.
 
-#include "platform/EventLoops.h"
-#include "platform/Platform.h"
-#include "platform/Services.h"
+#include "game/WindowDescriptions.h"
+#include "platform/services/EventLoops.h"
+#include "platform/services/Services.h"
+#include "platform/startup/Platform.h"
 #include "support/GameFixture.h"
 #include "ui/AnswerBox.h"
-#include "game/WindowDescriptions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

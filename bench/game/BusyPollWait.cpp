@@ -3,8 +3,8 @@
 // whole wait. The benchmark's baseline for the cost of a round, put in as
 // the clock stand-in that every wait of the game hands its time to.
 
-#include "platform/ClockStandIn.h"
-#include "platform/TickCount.h"
+#include "platform/services/ClockStandIn.h"
+#include "platform/services/TickCount.h"
 
 #include <QCoreApplication>
 

@@ -20,10 +20,10 @@
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "platform/EventLoops.h"
-#include "platform/Platform.h"
-#include "platform/ClockStandIn.h"
-#include "platform/Services.h"
+#include "platform/services/ClockStandIn.h"
+#include "platform/services/EventLoops.h"
+#include "platform/services/Services.h"
+#include "platform/startup/Platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +36,7 @@
 #include <QWindow>
 
 #ifdef MNEVOLA_X11
-#include "platform/Xcb.h"
+#include "platform/x11/Xcb.h"
 #endif
 
 #include <cstdio>

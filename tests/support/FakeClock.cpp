@@ -1,6 +1,6 @@
 #include "support/FakeClock.h"
 
-#include "platform/ClockStandIn.h"
+#include "platform/services/ClockStandIn.h"
 #include "support/GameFixture.h"
 
 FakeClock::FakeClock() {

@@ -2,9 +2,9 @@
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "platform/ExitCallbacks.h"
-#include "platform/Platform.h"
-#include "platform/WindowLoading.h"
+#include "platform/services/ExitCallbacks.h"
+#include "platform/startup/Platform.h"
+#include "platform/windows/WindowLoading.h"
 
 #include <QApplication>
 #include <QTest>

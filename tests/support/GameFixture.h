@@ -3,7 +3,7 @@
 // The program's real windows on the offscreen platform, started as the
 // program starts them but without its event loop, so that a test can play.
 
-#include "platform/ProgramWindow.h"
+#include "platform/windows/ProgramWindow.h"
 #include "ui/AnswerBox.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "platform/ExitCallbacks.h"
-#include "platform/Platform.h"
+#include "platform/services/ExitCallbacks.h"
+#include "platform/startup/Platform.h"
 #include "support/GameFixture.h"
 #include "ui/Label.h"
 

@@ -1,0 +1,22 @@
+#include "platform/services/ClockStandIn.h"
+
+namespace platform {
+
+namespace {
+
+ClockStandIn& current() {
+    static ClockStandIn standIn;
+    return standIn;
+}
+
+} // namespace
+
+void setClockStandIn(ClockStandIn standIn) {
+    current() = std::move(standIn);
+}
+
+const ClockStandIn& clockStandIn() {
+    return current();
+}
+
+} // namespace platform
