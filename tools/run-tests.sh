@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 tools/install-deps.sh test
-cmake -S . -B build
+cmake -S . -B build -DMNEVOLA_REQUIRE_ALL_WINDOW_SYSTEMS=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j2
 

@@ -1,32 +1,18 @@
 #include "platform/startup/DisplayReach.h"
 
+#include "platform/x11/XDisplayReach.h"
+
 #include <QByteArray>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#ifdef MNEVOLA_X11
-#include <xcb/xcb.h>
-#endif
-
 #include <cstring>
 
 namespace platform {
 
 namespace {
-
-// Built without X11's pieces, no X display is taken to answer.
-bool xDisplayAnswers() {
-#ifdef MNEVOLA_X11
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-#else
-    return false;
-#endif
-}
 
 // Where the Wayland client library looks: WAYLAND_DISPLAY (wayland-0 when
 // not set), under XDG_RUNTIME_DIR unless it is an absolute path.

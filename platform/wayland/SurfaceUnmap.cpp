@@ -3,15 +3,10 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-
-#ifdef MNEVOLA_WAYLAND
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
-#endif
 
 namespace platform {
-
-#ifdef MNEVOLA_WAYLAND
 
 void unmapBeforeHiding(QWidget& window) {
     QWindow* handle = window.windowHandle();
@@ -32,12 +27,5 @@ void unmapBeforeHiding(QWidget& window) {
         }
     });
 }
-
-#else
-
-// Built without Wayland's development files: the compositor's own timing.
-void unmapBeforeHiding(QWidget&) {}
-
-#endif
 
 } // namespace platform

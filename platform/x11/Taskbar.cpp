@@ -1,14 +1,10 @@
 #include "platform/x11/Taskbar.h"
 
+#include "platform/x11/Xcb.h"
+
 #include <QWidget>
 
-#ifdef MNEVOLA_X11
-#include "platform/x11/Xcb.h"
-#endif
-
 namespace platform {
-
-#ifdef MNEVOLA_X11
 
 void excludeFromTaskbar(QWidget& window) {
     xcb_connection_t* connection = xcbConnection();
@@ -22,12 +18,5 @@ void excludeFromTaskbar(QWidget& window) {
                         &skipTaskbar);
     xcb_flush(connection);
 }
-
-#else
-
-// Built without X11's development files: the window keeps its taskbar entry.
-void excludeFromTaskbar(QWidget&) {}
-
-#endif
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-// Built only with X11's development files (MNEVOLA_X11).
+// Built only with X11's development files.
 
 #include <xcb/xcb.h>
 

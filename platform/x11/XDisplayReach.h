@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+// Whether the X display that DISPLAY names accepts a connection. Built
+// without X11's pieces, no X display is taken to answer.
+bool xDisplayAnswers();
+
+} // namespace platform
