@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs Mnevola as a desktop application (program, menu entry, AppStream
 # metainfo, icons, manual page, copyright and changelog) and packages that
 # installation as a .deb.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exit-callback list: each routine once, in the order of registration.
 
 #include "platform/services/ExitCallbacks.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules window at start-up: shown first and alone, modal, its framed
 // label drawn within its bounds; MainWindow shown only after it is closed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded monkey: random clicks, keys, pastes and focus changes, delivered
 // through the window system as a player's are (so a window under a modal box
 // gets none), at random moments of every phase: between events, inside the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A round's start with a fast clock: the draws and their order from the
 // tick, the digits one per second at 72 points, the question at 48, the
 // answer box opened; and a start nested inside the display.

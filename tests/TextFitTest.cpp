@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the game shows fits inside its control, at the toolkit's scales
 // of 1, 1.5 and 2 and with its scaling off on a 192-dpi screen, where the
 // windows grow instead: measured with each label's own font metrics against

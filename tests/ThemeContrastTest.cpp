@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of the main window, the rules window and the score box reads on
 // its own background (a WCAG contrast of at least 4.5:1) under the light
 // default and under real dark themes, measured from what the X server shows;

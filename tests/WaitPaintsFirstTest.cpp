@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timed wait puts on screen what its caller has just shown before it
 // dispatches anything else, so a digit is on show for the whole wait.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window and event services under the game: the answer box's event, the
 // timed wait and its nesting, the end of the program during a wait.
 

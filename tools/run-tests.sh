@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Mnevola and its tests into build/ and runs the tests, then runs them
 # again built with the sanitizers into build-sanitizers/.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wait as it was first designed: it polls the tick counter between
 // rounds of dispatching and never sleeps, so one core stays busy for the
 // whole wait. The benchmark's baseline for the cost of a round, put in as

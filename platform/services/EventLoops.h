@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Every event loop the platform runs is nested on the one thread: the main

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wayland's pieces in a build without Wayland's development files: the
 // program runs on a Wayland compositor through Qt alone.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The window descriptions give their sizes in pixels of a 96-dpi screen.

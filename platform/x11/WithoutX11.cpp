@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // X11's pieces in a build without X11's development files: the program runs
 // on an X server through Qt alone.
 

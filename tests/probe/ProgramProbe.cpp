@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program in a process of its own, with a scripted player, for what
 // only a process shows: its exit code, its exit callbacks, its error box, and
 // what it touches and leaves behind when run under strace or LeakSanitizer.
