@@ -14,11 +14,11 @@ namespace platform {
 
 struct ClockStandIn {
     // What tickCount returns; empty: the system's counter.
-    std::function<std::uint32_t()> tickCount;
+    std::function<std::uint32_t()> tickCount{};
     // Handed each wait's duration, which it may pass as it likes, acting as
     // the player would meanwhile; the wait dispatches the pending events
     // before and after. Empty: the real wait.
-    std::function<void(int milliseconds)> wait;
+    std::function<void(int milliseconds)> wait{};
 };
 
 // Stands in for the clock until the next call; an empty stand-in ({}) puts
