@@ -4,6 +4,8 @@
 #include "platform/windows/MessageBoxLook.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
 #include <QTest>
 
 class MessageBoxLookTest : public QObject {
@@ -28,17 +30,36 @@ class MessageBoxLookTest : public QObject {
         QCOMPARE(box.textFormat(), Qt::PlainText);
     }
 
-    // A short text still leaves room for the whole title beside the caption
-    // bar's buttons, so the title is never cut to "…".
-    void boxIsWideEnoughForItsTitle() {
+    // A short text still leaves the whole title room in a desktop's caption
+    // bar, so the title is never cut to "…": in the title font the platform
+    // names, and in the 12-point bold title of the large desktop themes,
+    // beside an icon and three buttons of up to 28 pixels each.
+    void titleFitsCaptionBar_data() {
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QFont>("titleFont");
+        QFont platformTitle = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        platformTitle.setBold(true);
+        QFont largeTitle = QApplication::font();
+        largeTitle.setPointSize(12);
+        largeTitle.setBold(true);
+        for (const char* title : {"本次成绩", "错误"}) {
+            QTest::addRow("%s, the platform's title font", title)
+                << QByteArray(title) << platformTitle;
+            QTest::addRow("%s, 12-point bold", title) << QByteArray(title) << largeTitle;
+        }
+    }
+    void titleFitsCaptionBar() {
+        QFETCH(QByteArray, title);
+        QFETCH(QFont, titleFont);
         QMessageBox box;
-        platform::dressMessageBox(box, "本次成绩", "1");
+        platform::dressMessageBox(box, title.toStdString(), "1");
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QFont captionFont = box.font();
-        captionFont.setBold(true);
-        const int titleWidth = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle());
-        QVERIFY2(box.width() >= titleWidth + 100, qPrintable(QString::number(box.width())));
+        constexpr int kIconAndButtons = 4 * 28;
+        const QString shown = QFontMetrics(titleFont).elidedText(box.windowTitle(), Qt::ElideRight,
+                                                                 box.width() - kIconAndButtons);
+        QVERIFY2(shown == QString::fromUtf8(title),
+                 qPrintable(QStringLiteral("%1 wide: %2").arg(box.width()).arg(shown)));
     }
 };
 
