@@ -72,7 +72,7 @@ class ScreenReaderAnnouncerTest : public QObject {
         QTest::newRow("a digit") << QStringList{"7"};
         QTest::newRow("a digit repeated") << QStringList{"7", "7"};
         QTest::newRow("a digit three times, then another") << QStringList{"3", "3", "3", "5"};
-        QTest::newRow("a question after a digit") << QStringList{"4", "1 + 2 = ?"};
+        QTest::newRow("a question after a digit") << QStringList{"4", "5+4=?"};
     }
     void eachTextHeard() {
         QFETCH(QStringList, texts);
