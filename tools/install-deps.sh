@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages Mnevola needs:
 #   install-deps.sh run     to build and run the game (tools/run-game.sh)
 #   install-deps.sh [test]  to build it and run every test (tools/run-tests.sh)
@@ -16,7 +19,7 @@ RUN_DEPS=(
 
 # What the tests, the fuzzers and the benchmark need besides; extend it here.
 TEST_DEPS=(
-    lintian fonts-dejavu-core weston
+    lintian fonts-dejavu-core fontconfig weston
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     orca speech-dispatcher speech-dispatcher-audio-plugins

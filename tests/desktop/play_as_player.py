@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Mnevola under a real X server as a player with a screen reader would:
 reads every text through the accessibility tree (AT-SPI), clicks and types
 with xdotool, and checks what the window system sees of the windows.
@@ -18,10 +21,10 @@ import time
 
 import pyatspi
 
-from desktop_player import (answer_box, answer_to, check, display_text, failures, find,
-                            start_accessibility_bus, start_x_server, stop, type_keys, wait_for,
-                            walk, watch_digits, window_ids, xdotool, xprop,
-                            transient_for, centre)
+from desktop_player import (answer_box, answer_to, display_text, find, walk, watch_digits,
+                            window_ids, xprop, transient_for, centre)
+from desktop_session import (check, failures, start_accessibility_bus, start_x_server, stop,
+                             type_keys, wait_for, xdotool)
 
 GAME = sys.argv[1]
 SKIPPED = 77

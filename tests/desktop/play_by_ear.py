@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Mnevola as a blind player does, by ear with Orca: every digit, the
 question and every verdict are learnt only from what Orca said (Speech
 Dispatcher records each utterance with its time), and every move is a key.
@@ -22,7 +25,8 @@ import sys
 import time
 
 
-from desktop_player import check, failures, find, walk  # noqa: E402
+from desktop_player import find, walk  # noqa: E402
+from desktop_session import check, failures  # noqa: E402
 from screen_reader_session import ScreenReaderSession, Unavailable  # noqa: E402
 
 GAME = sys.argv[1]

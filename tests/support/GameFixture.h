@@ -1,13 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The program's real windows on the offscreen platform, started as the
 // program starts them but without its event loop, so that a test can play.
 
-#include "platform/ProgramWindow.h"
+#include "platform/windows/ProgramWindow.h"
 #include "ui/AnswerBox.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+
+#include <vector>
 
 class GameFixture {
   public:
@@ -32,6 +38,9 @@ class GameFixture {
     // Plays the current round's question right and recalls `count` digits.
     static void answerAndRecall(int count);
 };
+
+// The digits as the display shows them, a text each.
+QStringList digitTexts(const std::vector<int>& digits);
 
 // Closes the top-level window of that name once it is shown.
 void closeWhenShown(const char* objectName);
