@@ -2,6 +2,7 @@
 
 #include "platform/DisplayText.h"
 #include "platform/RuntimeError.h"
+#include "platform/SpokenText.h"
 #include "platform/WindowRegistry.h"
 #include "ui/AnswerBox.h"
 
@@ -37,11 +38,12 @@ void setControlText(Control control, std::string_view text) {
     if (auto* box = qobject_cast<ui::AnswerBox*>(widget)) {
         box->setContent(toDisplayText(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const QString shown = toDisplayText(text);
-        label->setText(shown);
-        loadedWindow(control.window)->textShown(control.name, shown);
+        label->setText(toDisplayText(text));
+        label->setAccessibleName(spokenText(text));
+        loadedWindow(control.window)->textShown(control.name, label->accessibleName());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(toDisplayText(text));
+        button->setAccessibleName(spokenText(text));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/MessageBoxLook.h"
 
 #include "platform/DisplayText.h"
+#include "platform/SpokenText.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -26,11 +27,17 @@ void fitTitle(QMessageBox& box) {
 
 void dressMessageBox(QMessageBox& box, std::string_view title, std::string_view text) {
     box.setWindowTitle(toDisplayText(title));
+    box.setAccessibleName(spokenText(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(toDisplayText(text));
+    if (auto* shown = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        shown->setAccessibleName(spokenText(text));
+    }
     box.setStandardButtons(QMessageBox::Ok);
     QAbstractButton* ok = box.button(QMessageBox::Ok);
-    ok->setText(QStringLiteral("确定"));
+    constexpr std::string_view kOk = "确定";
+    ok->setText(toDisplayText(kOk));
+    ok->setAccessibleName(spokenText(kOk));
     ok->setIcon(QIcon());
     fitTitle(box);
 }

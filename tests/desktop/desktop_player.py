@@ -2,6 +2,11 @@
 server (Xvfb), the accessibility bus, the texts of the game read through the
 accessibility tree (AT-SPI), and keys and clicks sent with xdotool.
 
+The tree holds the texts as a screen reader is to say them, in the session's
+language: the game runs in a Chinese session (CHINESE_SESSION), where they
+are the texts shown but for the symbols, the question "54减46等于几" for
+"54-46=?" and the prompt "输入答案" for "输入答案：".
+
 The scripts that import it run inside a session bus (dbus-run-session) and
 record their checks in `failures`.
 """
@@ -18,6 +23,11 @@ import pyatspi
 from x_server import start_x_server  # noqa: F401 (for the scripts)
 
 failures = []
+
+# The environment of a Chinese session, whatever the caller's: Qt takes the
+# session's language from these.
+CHINESE_SESSION = {"LANG": "zh_CN.UTF-8", "LANGUAGE": "zh_CN", "LC_ALL": ""}
+QUESTION = re.compile(r"(\d+)(加|减)(\d+)等于几")
 
 
 def check(condition, what):
@@ -148,7 +158,7 @@ def display_text():
 
 
 def answer_box():
-    return find("text", "输入答案：")
+    return find("text", "输入答案")
 
 
 def answer_box_text():
@@ -173,7 +183,7 @@ def watch_digits():
     for second in range(1, 6):
         time.sleep(max(0.0, shown_at + second + 0.5 - time.monotonic()))
         shown.append(display_text())
-    wait_for(lambda: (display_text() or "").endswith("=?"), 3, "the question is shown")
+    wait_for(lambda: QUESTION.fullmatch(display_text() or ""), 3, "the question is shown")
     question = display_text() or ""
     check(all(re.fullmatch(r"\d", d or "") for d in shown),
           f"six digits were read one by one ({shown})")
@@ -182,9 +192,9 @@ def watch_digits():
 
 def answer_to(question):
     """The answer to the question as the display reads it, or None."""
-    asked = re.fullmatch(r"(\d+)([+-])(\d+)=\?", question or "")
+    asked = QUESTION.fullmatch(question or "")
     check(asked is not None, f"the question reads as a sum or a difference ({question})")
     if asked is None:
         return None
     left, operator, right = asked.groups()
-    return int(left) + int(right) if operator == "+" else int(left) - int(right)
+    return int(left) + int(right) if operator == "加" else int(left) - int(right)

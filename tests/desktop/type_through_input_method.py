@@ -29,9 +29,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from desktop_player import (answer_box_text, answer_to, bus_name_owned, check, display_text,
-                            failures, find, poll, start_accessibility_bus, start_x_server,
-                            stop, type_keys, wait_for, watch_digits, window_ids, xdotool)
+from desktop_player import (CHINESE_SESSION, answer_box_text, answer_to, bus_name_owned, check,
+                            display_text, failures, find, poll, start_accessibility_bus,
+                            start_x_server, stop, type_keys, wait_for, watch_digits, window_ids,
+                            xdotool)
 
 INPUT_METHOD, GAME, PLAIN_LINE_EDIT = sys.argv[1:4]
 
@@ -267,7 +268,7 @@ def enter(prelude, digits, then, inserted):
 
 def play(module):
     inserted = record_box_insertions()
-    game = subprocess.Popen([GAME], env=qt_environment(module))
+    game = subprocess.Popen([GAME], env={**qt_environment(module), **CHINESE_SESSION})
     try:
         wait_for(lambda: find("frame", "说明"), 10, "the rules window is readable")
         press("Escape")
