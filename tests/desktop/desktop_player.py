@@ -1,9 +1,12 @@
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a player of Mnevola has at hand under a real X server: a private X
 server (Xvfb), the accessibility bus, the texts of the game read through the
 accessibility tree (AT-SPI), and keys and clicks sent with xdotool.
 
 The tree holds the texts as a screen reader is to say them, in the session's
-language: the game runs in a Chinese session (CHINESE_SESSION), where they
+language: the game runs in a Chinese session (chinese_locale.py), where they
 are the texts shown but for the symbols, the question "54减46等于几" for
 "54-46=?" and the prompt "输入答案" for "输入答案：".
 
@@ -24,9 +27,6 @@ from x_server import start_x_server  # noqa: F401 (for the scripts)
 
 failures = []
 
-# The environment of a Chinese session, whatever the caller's: Qt takes the
-# session's language from these.
-CHINESE_SESSION = {"LANG": "zh_CN.UTF-8", "LANGUAGE": "zh_CN", "LC_ALL": ""}
 QUESTION = re.compile(r"(\d+)(加|减)(\d+)等于几")
 
 

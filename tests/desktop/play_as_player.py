@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Mnevola under a real X server as a player with a screen reader would:
 reads every text through the accessibility tree (AT-SPI), clicks and types
 with xdotool, and checks what the window system sees of the windows.
@@ -18,10 +21,10 @@ import time
 
 import pyatspi
 
-from desktop_player import (CHINESE_SESSION, QUESTION, answer_box, answer_to, check,
-                            display_text, failures, find, start_accessibility_bus,
-                            start_x_server, stop, type_keys, wait_for, walk, watch_digits,
-                            window_ids, xdotool, xprop, transient_for, centre)
+from chinese_locale import chinese_session
+from desktop_player import (QUESTION, answer_box, answer_to, check, display_text, failures, find,
+                            start_accessibility_bus, start_x_server, stop, type_keys, wait_for,
+                            walk, watch_digits, window_ids, xdotool, xprop, transient_for, centre)
 
 GAME = sys.argv[1]
 SKIPPED = 77
@@ -34,8 +37,10 @@ def main():
         return SKIPPED
     server, os.environ["DISPLAY"] = x_server
     bus = start_accessibility_bus()
-    # The game runs on this X server, whatever platform the caller's environment names.
-    game = subprocess.Popen([GAME], env={**os.environ, **CHINESE_SESSION, "QT_QPA_PLATFORM": "xcb",
+    # The game runs on this X server, whatever platform the caller's environment
+    # names, in a Chinese session.
+    game = subprocess.Popen([GAME], env={**os.environ, **chinese_session(),
+                                         "QT_QPA_PLATFORM": "xcb",
                                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
     try:
         return play(game)

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen reader session of a test's own: what Orca says, line by line.
 
 On a private X server (Xvfb) it starts the accessibility bus, with the
@@ -15,9 +18,9 @@ GSettings keeps to memory. The directory is kept when the session ends with
 an exception.
 
 The session's language is English (C.UTF-8) or Chinese (zh_CN.UTF-8, made
-with localedef into a private LOCPATH unless the caller's LOCPATH holds it):
-Orca, Speech Dispatcher and the program all run in it, so Orca's words and
-the symbol names of Speech Dispatcher's tables are that language's.
+with localedef: chinese_locale.py): Orca, Speech Dispatcher and the program
+all run in it, so Orca's words, its voice's language and the symbol names of
+Speech Dispatcher's tables are that language's.
 
 Orca speaks at Speech Dispatcher's "message" priority: its utterances queue
 and none cuts off another; only Orca's own stop (a key press) does. A voiced
@@ -53,6 +56,7 @@ import tempfile
 import time
 from typing import Callable, NamedTuple, Optional
 
+from chinese_locale import chinese_session
 from desktop_player import stop
 from x_server import start_x_server
 
@@ -140,7 +144,7 @@ class ScreenReaderSession:
         keep = ("PATH", "DBUS_SESSION_BUS_ADDRESS", "TMPDIR", "ASAN_OPTIONS", "UBSAN_OPTIONS",
                 "LSAN_OPTIONS")
         self.env = {name: os.environ[name] for name in keep if name in os.environ}
-        self.env.update(self._locale())
+        self.env.update(chinese_session() if self.language == "zh" else {"LANG": "C.UTF-8"})
         self.env.update({
             "HOME": home,
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
@@ -155,20 +159,6 @@ class ScreenReaderSession:
             "SPEECH_RECORDER": os.path.join(SPEECH_CONFIG, "record-utterance"),
             "SPEECH_VOICED": "1" if self.voiced else "0",
         })
-
-    def _locale(self):
-        """The environment's locale settings for the session's language."""
-        if self.language != "zh":
-            return {"LANG": "C.UTF-8"}
-        chinese = {"LANG": "zh_CN.UTF-8", "LANGUAGE": "zh_CN"}
-        given = os.environ.get("LOCPATH")
-        if given and os.path.isdir(os.path.join(given, "zh_CN.UTF-8")):
-            return {**chinese, "LOCPATH": given}
-        locales = self._path("locale")
-        os.makedirs(locales)
-        subprocess.run(["localedef", "-i", "zh_CN", "-f", "UTF-8",
-                        os.path.join(locales, "zh_CN.UTF-8")], check=True, timeout=120)
-        return {**chinese, "LOCPATH": locales}
 
     def _spawn(self, argv, log_name, env=None, **options):
         path = self._path("logs", log_name)

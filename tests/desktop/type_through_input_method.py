@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a round of Mnevola with a Chinese input method running and switched
 to pinyin, as a player in China would have it: letters, the input method's
 switch key (Ctrl+Space) and digits typed into the answer box with xdotool, the
@@ -29,10 +32,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from desktop_player import (CHINESE_SESSION, answer_box_text, answer_to, bus_name_owned, check,
-                            display_text, failures, find, poll, start_accessibility_bus,
-                            start_x_server, stop, type_keys, wait_for, watch_digits, window_ids,
-                            xdotool)
+from chinese_locale import chinese_session
+from desktop_player import (answer_box_text, answer_to, bus_name_owned, check, display_text,
+                            failures, find, poll, start_accessibility_bus, start_x_server, stop,
+                            type_keys, wait_for, watch_digits, window_ids, xdotool)
 
 INPUT_METHOD, GAME, PLAIN_LINE_EDIT = sys.argv[1:4]
 
@@ -268,7 +271,8 @@ def enter(prelude, digits, then, inserted):
 
 def play(module):
     inserted = record_box_insertions()
-    game = subprocess.Popen([GAME], env={**qt_environment(module), **CHINESE_SESSION})
+    # In a Chinese session: the accessibility tree holds the texts in Chinese.
+    game = subprocess.Popen([GAME], env={**qt_environment(module), **chinese_session()})
     try:
         wait_for(lambda: find("frame", "说明"), 10, "the rules window is readable")
         press("Escape")
