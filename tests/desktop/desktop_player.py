@@ -27,6 +27,7 @@ from x_server import start_x_server  # noqa: F401 (for the scripts)
 
 failures = []
 
+# The question as the tree holds it.
 QUESTION = re.compile(r"(\d+)(加|减)(\d+)等于几")
 
 

@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Starts Orca as /usr/bin/orca does, with the user settings in a directory of
-the caller's, a punctuation level of the caller's and debug output to a
-file, but without its look for other
-instances run by the same user: /usr/bin/orca refuses to start beside one,
-and with --replace it kills them all, a parallel test's or the user's own
-screen reader among them. Started this way the process is not named "orca"
-either, so no /usr/bin/orca --replace elsewhere ends it.
+the caller's, at a punctuation level of the caller's and with debug output to
+a file, but without its look for other instances run by the same user:
+/usr/bin/orca refuses to start beside one, and with --replace it kills them
+all, a parallel test's or the user's own screen reader among them. Started
+this way the process is not named "orca" either, so no /usr/bin/orca
+--replace elsewhere ends it.
 
     orca_instance.py SETTINGS_DIR DEBUG_FILE [none|some|most|all]
 

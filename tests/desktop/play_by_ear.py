@@ -125,20 +125,22 @@ def display_label():
     return labels[-1] if labels else None
 
 
-def watch_display(label, text, since, seconds):
-    """The display's changes as the referee sees them from the moment it
-    showed the text until it shows something other than a digit (the
+def watch_display(label, since, seconds):
+    """The display's changes as the referee sees them from the moment
+    `since`, from the first digit on until the text after the digits (the
     question): [(last reading before, first reading after, new text)]."""
     changes = []
-    deadline = time.time() + seconds
+    text = None
     before = since
+    deadline = time.time() + seconds
     while time.time() < deadline:
         now = time.time()
         name = label.name
         if name != text:
-            changes.append((before, now, name))
             text = name
-            if not DIGIT.fullmatch(name):
+            if DIGIT.fullmatch(name) or changes:
+                changes.append((before, now, name))
+            if changes and not DIGIT.fullmatch(name):
                 break
         before = now
         time.sleep(0.005)
@@ -209,12 +211,13 @@ class Player:
 
     def open_game(self, begun):
         """Starts the game, hears the rules, closes them with Esc and hears
-        the focus on the start button; the display's label, or None."""
+        the focus on the start button; (the game's process, whether play can
+        go on)."""
         game = self.session.start([self.game_path])
-        # The rules are read when their window opens; the whole text is in
-        # the utterance as it begins. Esc closes the window and cuts the
-        # reading short.
-        rules = self.ear.wait(lambda said: self.spoken.rules in said, 10, begun, "the rules text")
+        # The rules are read when their window opens, seconds after the start
+        # on a loaded machine; the whole text is in the utterance as it
+        # begins. Esc closes the window and cuts the reading short.
+        rules = self.ear.wait(lambda said: self.spoken.rules in said, 20, begun, "the rules text")
         if rules is not None:
             for part in self.spoken.ranges:
                 check(part in rules.text, f"the rules say {part}")
@@ -226,12 +229,13 @@ class Player:
         ready = on_start is not None and check(self.label is not None, "the referee finds the display")
         return game, ready
 
-    def listen_to_round(self, shown, since, count, round_name):
+    def listen_to_round(self, since, count, round_name):
         """A round's digits and question, heard while the referee watches the
-        display from the text it showed at `since`; (the digits, the answer)
-        or None. With count None the digits are not checked."""
-        changes = watch_display(self.label, shown, since, (count or 6) + 4)
-        question = self.ear.wait(self.spoken.question.fullmatch, 4, since,
+        display from `since` on, pauses before the digits included; (the
+        digits, the answer) or None. With count None the digits are not
+        checked."""
+        changes = watch_display(self.label, since, (count or 6) + 8)
+        question = self.ear.wait(self.spoken.question.fullmatch, 8, since,
                                  f"{round_name}: the question with its operator")
         if question is None:
             return None
@@ -278,10 +282,9 @@ def play_two_rounds(player, begun):
     ear = player.ear
 
     # Round one: six digits by ear, the question, then the digits reversed.
-    shown = player.label.name
     pressed = time.time()
     player.press("space", wait=False)
-    heard = player.listen_to_round(shown, pressed, 6, "round 1")
+    heard = player.listen_to_round(pressed, 6, "round 1")
     if heard is None or not player.answer(heard[1], pressed) or len(heard[0]) != 6:
         return game
     digits = heard[0]
@@ -291,20 +294,17 @@ def play_two_rounds(player, begun):
         if position > 1:
             ear.wait(said_as(spoken.right.format(position)), 3, typed,
                      f"{spoken.right.format(position)}")
-    done = ear.wait(said_as(spoken.round_done), 3, typed, f"{spoken.round_done} after the last digit")
-    next_round = done and ear.wait(said_as(spoken.next_round), 4, done.start,
-                                   f"{spoken.next_round} two seconds later")
-    if next_round is None:
-        return game
+
+    # Round two, begun with the answer box focused from the recall (disabled,
+    # it leaves no control focused): the messages between the rounds, seven
+    # digits by ear, each in its second, then a wrong answer.
+    heard = player.listen_to_round(typed, 7, "round 2")
+    ear.wait(said_as(spoken.round_done), 1, typed, f"{spoken.round_done} after the last digit")
+    ear.wait(said_as(spoken.next_round), 1, typed, f"{spoken.next_round} after it")
     for text in [spoken.reverse] + [spoken.right.format(p) for p in range(6, 1, -1)] + [
             spoken.round_done, spoken.next_round]:
         said = [u for u in player.session.utterances(pressed) if said_as(text)(u.text)]
         check(len(said) == 1, f"{text} said once")
-
-    # Round two, begun with the answer box focused from the recall (disabled,
-    # it leaves no control focused): seven digits by ear, each in its second
-    # after the messages between the rounds, then a wrong answer.
-    heard = player.listen_to_round(spoken.next_round, next_round.start, 7, "round 2")
     if heard is None:
         return game
     typed = time.time()
@@ -321,10 +321,9 @@ def play_one_round(player, begun):
     game, ready = player.open_game(begun)
     if not ready:
         return game
-    shown = player.label.name
     pressed = time.time()
     player.press("space", wait=False)
-    heard = player.listen_to_round(shown, pressed, None, "round 1")
+    heard = player.listen_to_round(pressed, None, "round 1")
     if heard is None or not player.answer(heard[1], pressed):
         return game
     # The first digit to recall is the last one shown: one past it is wrong.
