@@ -25,7 +25,7 @@ std::vector<text::EnglishPhrase> englishPhrases() {
         {"第#个数字正确", "Digit # right"},
         {"本轮挑战成功", "Round complete"},
         {"开始下一轮", "Next round"},
-        {"错误", "Wrong"},
+        {"错误", "Error"},
         {"本次成绩", "Score"},
         {"确定", "OK"},
         {"0分！！！\r\n认真答题啊！！", "0 points.\r\nAnswer with care."},

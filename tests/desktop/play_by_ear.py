@@ -86,7 +86,7 @@ SPOKEN = {
         question=re.compile(r"(\d+) (plus|minus) (\d+) equals what\.?"), plus="plus",
         answer_box=re.compile(r"Answer text\.?"),
         reverse="Enter the digits in reverse", right="Digit {} right", round_done="Round complete",
-        next_round="Next round", wrong="Wrong", score_title="Score",
+        next_round="Next round", wrong="Error", score_title="Score",
         first_round_verdict=("0 points", "Answer with care"),
         six_digit_verdict=("Your score is 6 points", "Normal human")),
 }
@@ -226,7 +226,8 @@ class Player:
         on_start = self.ear.wait(self.spoken.start_button.fullmatch, 5, escaped,
                                  "the focus on the start button once the rules are closed")
         self.label = display_label()
-        ready = on_start is not None and check(self.label is not None, "the referee finds the display")
+        ready = on_start is not None and check(self.label is not None,
+                                               "the referee finds the display")
         return game, ready
 
     def listen_to_round(self, since, count, round_name):
@@ -343,7 +344,8 @@ def check_no_english_words(session, since):
         if said.text.endswith(" "):
             continue
         words = set(re.findall(r"[A-Za-z]+", said.text)) - {"Mnevola"}
-        check(not words, f"no English words in {said.text[:40]!r}" + (f": {words}" if words else ""))
+        check(not words,
+              f"no English words in {said.text[:40]!r}" + (f": {words}" if words else ""))
 
 
 def main():
