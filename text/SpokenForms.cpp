@@ -19,12 +19,12 @@ bool isDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
-// The number that stands for "#" where the text is the phrase with one, or
-// the text itself where the phrase has none and is the text; nothing else.
-std::optional<std::string_view> numberIn(std::string_view text, std::string_view phrase) {
+// Where the text is the phrase, "#" read as a whole number: that number, or
+// nothing for a phrase without "#".
+std::optional<std::string_view> matchPhrase(std::string_view text, std::string_view phrase) {
     const std::size_t mark = phrase.find('#');
     if (mark == std::string_view::npos) {
-        return text == phrase ? std::optional(text) : std::nullopt;
+        return text == phrase ? std::optional(std::string_view()) : std::nullopt;
     }
     const std::string_view before = phrase.substr(0, mark);
     const std::string_view after = phrase.substr(mark + 1);
@@ -126,7 +126,7 @@ std::string spokenInChinese(std::string_view shown) {
 
 std::string spokenInEnglish(std::string_view shown, std::span<const EnglishPhrase> phrases) {
     for (const EnglishPhrase& phrase : phrases) {
-        if (const auto number = numberIn(shown, phrase.shown)) {
+        if (const auto number = matchPhrase(shown, phrase.shown)) {
             std::string spoken(phrase.english);
             if (const std::size_t mark = spoken.find('#'); mark != std::string::npos) {
                 spoken.replace(mark, 1, *number);
