@@ -33,9 +33,9 @@ class ProgramWindow : public QWidget {
     // Gives the focus to the first control that takes it, unless a control
     // has it: where play goes on, once a message box over the window is gone.
     void focusFirstControlUnlessHeld();
-    // The control now shows the text, set by the program: a screen reader
-    // says it when the control's description asks for that.
-    void textShown(std::string_view controlName, const QString& text);
+    // The control now shows a text, set by the program: a screen reader says
+    // its spoken form when the control's description asks for that.
+    void textShown(std::string_view controlName, const QString& spoken);
 
     // Connects the controls' events to the routines bound to them; what the
     // creation itself raised is thereby dropped.
