@@ -4,6 +4,8 @@
 #include "platform/ExitCallbacks.h"
 #include "platform/StartupMessages.h"
 #include "platform/WindowLoading.h"
+#include "platform/WindowRuleKeeper.h"
+#include "platform/WindowSystemChoice.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,8 +18,10 @@ int runPlatform(char* programPath, EntryRoutine entry) {
     int argumentCount = 1;
     char* arguments[] = {programPath, nullptr};
     StartupMessages startup;
+    chooseWindowSystem();
     QApplication application(argumentCount, arguments);
     startup.handOn();
+    WindowRuleKeeper ruleKeeper;
     QApplication::setApplicationName(QStringLiteral("mnevola"));
     QApplication::setDesktopFileName(QStringLiteral(MNEVOLA_APP_ID));
     // The toolkit's own words (the answer box's context menu) in Chinese.

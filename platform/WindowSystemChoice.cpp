@@ -1,0 +1,16 @@
+#include "platform/WindowSystemChoice.h"
+
+#include <QByteArray>
+
+namespace platform {
+
+void chooseWindowSystem() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return;
+    }
+    // Qt tries the platforms in this order and takes the first that starts.
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
+}
+
+} // namespace platform
