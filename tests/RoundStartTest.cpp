@@ -1,11 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A round's start with a fast clock: the draws and their order from the
 // tick, the digits one per second at 72 points, the question at 48, the
 // answer box opened; and a start nested inside the display.
 
 #include "game/RoundStart.h"
 #include "game/GameState.h"
-#include "platform/Random.h"
-#include "platform/TickCount.h"
+#include "platform/services/Random.h"
 #include "support/FakeClock.h"
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"
@@ -71,7 +73,6 @@ class RoundStartTest : public QObject {
         clock = std::make_unique<FakeClock>();
     }
     void cleanup() {
-        platform::setTickCountStandIn(nullptr);
         clock.reset();
         game.reset();
     }
@@ -134,7 +135,7 @@ class RoundStartTest : public QObject {
     // from their two seeds gives.
     void roundsReplayFromTheTick() {
         std::uint32_t tick = 7'000'000;
-        platform::setTickCountStandIn([&tick] { return tick; });
+        clock->setTickCount([&tick] { return tick; });
         // Each reseed raises the seed adder by (seed mod 256) + 100. At one
         // tick the seed mod 256 settles at 156 within eight reseeds, and from
         // then on every reseed adds 256: seeds s, s + 256, s + 512, ...

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The desktops most players run, started headless for the tests: GNOME Shell
 (mutter) and KDE Plasma's KWin, each a Wayland compositor with an XWayland of
 its own, and what a player does and sees there: keys and clicks sent through

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Keys and clicks for KWin on Wayland, sent as a player's would arrive:
 through KWin's fake input protocol (org_kde_kwin_fake_input, whose XML
 plasma-wayland-protocols ships), spoken here on the Wayland wire directly.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays Mnevola in a Wayland session of GNOME Shell or of KDE Plasma's KWin,
 started headless by the test with an XWayland of its own, twice: natively on
 Wayland (QT_QPA_PLATFORM=wayland, as a player may ask) and as the game starts
