@@ -41,7 +41,7 @@ def enter_private_namespace():
         return
     if subprocess.run(["unshare", "--mount", "--net", "--pid", "--fork", "true"],
                       capture_output=True).returncode != 0:
-        print("SKIP: the test needs mount and network namespaces of its own (unshare, as root)",
+        print("SKIP: the test needs mount, network and process namespaces of its own (root)",
               flush=True)
         sys.exit(77)
     # Killed (a test timeout), unshare takes the namespace's processes along.

@@ -13,8 +13,8 @@ import os
 import socket
 import struct
 
-KEYS = {"Escape": 1, "Return": 28, "space": 57, "Super": 125, "Up": 103, "Page_Up": 104,
-        "minus": 12, **{str(digit): 2 + (digit + 9) % 10 for digit in range(10)}}
+KEYS = {"Escape": 1, "Return": 28, "space": 57, "Super": 125, "Up": 103,
+        **{str(digit): 2 + (digit + 9) % 10 for digit in range(10)}}
 BUTTON_LEFT = 0x110
 
 DISPLAY_ID, REGISTRY_ID, CALLBACK_ID, FAKE_INPUT_ID = 1, 2, 3, 4
