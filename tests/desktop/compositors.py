@@ -24,7 +24,7 @@ import sys
 import time
 from dataclasses import dataclass
 
-from desktop_player import poll, stop
+from desktop_session import bus_name_owned, poll, private_home, stop
 from fake_input import FakeInput
 
 SCREEN = (1280, 1024)
@@ -54,12 +54,7 @@ def _set_up_namespace():
     subprocess.run(["mount", "-t", "tmpfs", "tmpfs", "/tmp"], check=True)
     os.mkdir("/tmp/.X11-unix")
     os.chmod("/tmp/.X11-unix", 0o1777)
-    for directory in ("/tmp/runtime", "/tmp/home"):
-        os.mkdir(directory, 0o700)
-    os.environ.update({"XDG_RUNTIME_DIR": "/tmp/runtime", "HOME": "/tmp/home",
-                       "XDG_CONFIG_HOME": "/tmp/home/.config",
-                       "XDG_DATA_HOME": "/tmp/home/.local/share",
-                       "XDG_CACHE_HOME": "/tmp/home/.cache"})
+    private_home("/tmp/home")
     for variable in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM"):
         os.environ.pop(variable, None)
 
@@ -160,7 +155,7 @@ class Kwin(Desktop):
 
     def start(self):
         self.processes.append(start_bus("DBUS_SESSION_BUS_ADDRESS",
-                                        "unix:path=/tmp/runtime/bus"))
+                                        f"unix:path={os.environ['XDG_RUNTIME_DIR']}/bus"))
         # Debian's binary carries a file capability (cap_sys_resource), which
         # a container without it refuses to exec; a copy carries none.
         shutil.copy("/usr/bin/kwin_wayland", "/tmp/kwin_wayland")
@@ -170,7 +165,7 @@ class Kwin(Desktop):
             ["/tmp/kwin_wayland", "--virtual", "--width", str(SCREEN[0]), "--height",
              str(SCREEN[1]), "--xwayland", "--socket", SOCKET],
             env=environment, stdout=self.log, stderr=self.log))
-        if not poll(lambda: self.x_display() and _name_owned("org.kde.KWin"), 60):
+        if not poll(lambda: self.x_display() and bus_name_owned("org.kde.KWin"), 60):
             return False
         self.input = FakeInput(os.environ["XDG_RUNTIME_DIR"], SOCKET)
         self.scripts = 0
@@ -255,9 +250,9 @@ class GnomeShell(Desktop):
     def start(self):
         # The shell wants a system bus; a private one answers for it.
         self.processes.append(start_bus("DBUS_SYSTEM_BUS_ADDRESS",
-                                        "unix:path=/tmp/runtime/system-bus"))
+                                        f"unix:path={os.environ['XDG_RUNTIME_DIR']}/system-bus"))
         self.processes.append(start_bus("DBUS_SESSION_BUS_ADDRESS",
-                                        "unix:path=/tmp/runtime/bus"))
+                                        f"unix:path={os.environ['XDG_RUNTIME_DIR']}/bus"))
         self.processes.append(subprocess.Popen(
             ["gnome-shell", "--headless", "--virtual-monitor", f"{SCREEN[0]}x{SCREEN[1]}",
              "--wayland", "--wayland-display", SOCKET, "--unsafe-mode"],
@@ -291,7 +286,7 @@ class GnomeShell(Desktop):
 
     def game_environment(self, native):
         environment = super().game_environment(native)
-        authority = glob.glob("/tmp/runtime/.mutter-Xwaylandauth.*")
+        authority = glob.glob(f"{os.environ['XDG_RUNTIME_DIR']}/.mutter-Xwaylandauth.*")
         if authority:
             environment["XAUTHORITY"] = authority[0]
         return environment
@@ -351,14 +346,6 @@ def _call(name, path, interface, method, signature=None, arguments=None):
     parameters = GLib.Variant(signature, arguments) if signature else None
     return bus.call_sync(name, path, interface, method, parameters, None, 0, 10000,
                          None).unpack()
-
-
-def _name_owned(name):
-    try:
-        return _call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                     "NameHasOwner", "(s)", (name,))[0]
-    except Exception:
-        return False
 
 
 DESKTOPS = {"gnome": GnomeShell, "kde": Kwin}

@@ -1,87 +1,18 @@
 # SPDX-FileCopyrightText: 2026 Mnevola developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What a player of Mnevola has at hand under a real X server: a private X
-server (Xvfb), the accessibility bus, the texts of the game read through the
-accessibility tree (AT-SPI), and keys and clicks sent with xdotool.
-
-The scripts that import it run inside a session bus (dbus-run-session) and
-record their checks in `failures`.
+"""What a player of Mnevola sees under a real X server: the game's windows
+as the window system has them, and its texts read through the accessibility
+tree (AT-SPI). The session around it is desktop_session's.
 """
 
-import os
 import re
-import select
 import subprocess
-import tempfile
 import time
 
 import pyatspi
 
-from x_server import start_x_server  # noqa: F401 (for the scripts)
-
-failures = []
-
-
-def check(condition, what):
-    """Records the check and returns its condition."""
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def poll(predicate, seconds):
-    """The predicate's first true value within the time, or None."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
-
-
-def wait_for(predicate, seconds, what):
-    value = poll(predicate, seconds)
-    check(bool(value), what)
-    return value
-
-
-def stop(*processes):
-    for process in processes:
-        if process.poll() is None:
-            process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
-def bus_name_owned(name):
-    """Whether the name has an owner on the session bus, asked without
-    starting whatever the bus would start for it."""
-    reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
-                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                            "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
-                           capture_output=True, text=True, timeout=10)
-    return reply.returncode == 0 and reply.stdout.strip().endswith("true")
-
-
-def start_accessibility_bus():
-    """Starts the accessibility bus for the display in DISPLAY and waits until
-    it owns its name: asked earlier, the session bus would start another
-    launcher, one that knows nothing of this display. The launcher ends with
-    the display, taking its own bus along."""
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                stderr=subprocess.DEVNULL)
-    wait_for(lambda: bus_name_owned("org.a11y.Bus"), 10, "the accessibility bus is up")
-    return launcher
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+from desktop_session import check, wait_for, xdotool
 
 
 def window_ids(title):
@@ -104,12 +35,6 @@ def centre(window):
                  xdotool("getwindowgeometry", "--shell", window).splitlines())
     return (int(place["X"]) + int(place["WIDTH"]) // 2,
             int(place["Y"]) + int(place["HEIGHT"]) // 2)
-
-
-def type_keys(text):
-    for character in text:
-        xdotool("key", {"-": "minus"}.get(character, character))
-        time.sleep(0.05)
 
 
 def application():

@@ -21,10 +21,10 @@ import time
 
 import pyatspi
 
-from desktop_player import (answer_box, answer_to, check, display_text, failures, find,
-                            start_accessibility_bus, start_x_server, stop, type_keys, wait_for,
-                            walk, watch_digits, window_ids, xdotool, xprop,
-                            transient_for, centre)
+from desktop_player import (answer_box, answer_to, display_text, find, walk, watch_digits,
+                            window_ids, xprop, transient_for, centre)
+from desktop_session import (check, failures, start_accessibility_bus, start_x_server, stop,
+                             type_keys, wait_for, xdotool)
 
 GAME = sys.argv[1]
 SKIPPED = 77

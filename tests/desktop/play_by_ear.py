@@ -25,7 +25,8 @@ import sys
 import time
 
 
-from desktop_player import check, failures, find, walk  # noqa: E402
+from desktop_player import find, walk  # noqa: E402
+from desktop_session import check, failures  # noqa: E402
 from screen_reader_session import ScreenReaderSession, Unavailable  # noqa: E402
 
 GAME = sys.argv[1]

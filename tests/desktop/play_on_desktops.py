@@ -28,7 +28,7 @@ import tempfile
 import time
 
 from compositors import DESKTOPS, SCREEN, enter_private_namespace, hide_wayland_plugin
-from desktop_player import check, failures, poll, stop
+from desktop_session import check, failures, poll, stop
 
 RULES, MAIN, BOX = "说明", "Mnevola", "本次成绩"
 # The outer sizes of the windows, frames included.

@@ -48,8 +48,7 @@ import tempfile
 import time
 from typing import Callable, NamedTuple, Optional
 
-from desktop_player import stop
-from x_server import start_x_server
+from desktop_session import bus_name_owned, home_places, start_x_server, stop, wait_until, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPEECH_CONFIG = os.path.join(HERE, "speech-dispatcher")
@@ -119,10 +118,8 @@ class ScreenReaderSession:
         return os.path.join(self.directory, *parts)
 
     def _make_environment(self):
-        home = self._path("home")
-        runtime = self._path("runtime")
-        for directory in (home, runtime, self._path("logs")):
-            os.makedirs(directory, mode=0o700)
+        places = home_places(self._path("home"))
+        os.makedirs(self._path("logs"), mode=0o700)
         self.speech_log = self._path("speech.log")
         self.orca_log = self._path("logs", "orca-debug.log")
         self.program_log = self._path("logs", "program.log")
@@ -131,17 +128,14 @@ class ScreenReaderSession:
                 "LSAN_OPTIONS")
         self.env = {name: os.environ[name] for name in keep if name in os.environ}
         self.env.update({
-            "HOME": home,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-            "XDG_RUNTIME_DIR": runtime,
+            **places,
             # A setting written through GSettings (the bus launcher writes the
             # screen reader flag) must not reach the user's dconf database.
             "GSETTINGS_BACKEND": "memory",
             # English role names and messages whatever the machine's locale.
             "LANG": "C.UTF-8",
-            "SPEECHD_ADDRESS": "unix_socket:" + self._path("runtime", "speechd.sock"),
+            "SPEECHD_ADDRESS": "unix_socket:"
+                               + os.path.join(places["XDG_RUNTIME_DIR"], "speechd.sock"),
             "SPEECH_LOG": self.speech_log,
             "SPEECH_RECORDER": os.path.join(SPEECH_CONFIG, "record-utterance"),
             "SPEECH_MS_PER_CHAR": str(self.ms_per_char),
@@ -182,10 +176,8 @@ class ScreenReaderSession:
                     "at-spi-bus-launcher.log")
         # Asked before the launcher owns its name, the session bus would start
         # another launcher, one that knows nothing of this display.
-        wait_until(lambda: self._dbus_reply("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                            "org.freedesktop.DBus.NameHasOwner",
-                                            "string:org.a11y.Bus").endswith("true"),
-                   10, "the accessibility bus launcher")
+        wait_until(lambda: bus_name_owned("org.a11y.Bus", self.env), 10,
+                   "the accessibility bus launcher")
         # Qt builds its tree for IsEnabled; a program that speaks for itself
         # asks ScreenReaderEnabled, which a desktop sets with Orca's start.
         for name in ("IsEnabled", "ScreenReaderEnabled"):
@@ -266,16 +258,7 @@ class ScreenReaderSession:
 
     def key(self, *keys):
         """Types keys (xdotool names) into the focused window."""
-        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True,
-                       timeout=10)
-
-
-def wait_until(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"{what} not ready within {seconds} s")
-        time.sleep(0.02)
+        xdotool("key", "--clearmodifiers", *keys, env=self.env)
 
 
 def main():
