@@ -7,6 +7,7 @@
 // entry routine, the program's windows handed in, and the shutdown after it.
 
 #include "platform/windows/EventBinding.h"
+#include "text/SpokenForms.h"
 #include "ui/WindowDescription.h"
 
 #include <vector>
@@ -22,10 +23,11 @@ using EntryRoutine = void (*)();
 // command line is not looked at.
 int runPlatform(char* programPath, EntryRoutine entry);
 
-// Takes the descriptions of the program's windows and which routine each of
-// their events calls, and says on standard error when no installed font can
-// draw their texts. Shows nothing.
-void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings);
+// Takes the descriptions of the program's windows, which routine each of
+// their events calls and what the program's texts say in English, and says
+// on standard error when no installed font can draw the texts. Shows nothing.
+void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings,
+                   std::vector<text::EnglishPhrase> englishPhrases);
 
 // Destroys every window and forgets the window descriptions and the quit
 // request: the platform as before startPlatform.

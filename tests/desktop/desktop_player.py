@@ -4,6 +4,11 @@
 """What a player of Mnevola sees under a real X server: the game's windows
 as the window system has them, and its texts read through the accessibility
 tree (AT-SPI). The session around it is desktop_session's.
+
+The tree holds the texts as a screen reader is to say them, in the session's
+language: the game runs in a Chinese session (chinese_locale.py), where they
+are the texts shown but for the symbols, the question "54减46等于几" for
+"54-46=?" and the prompt "输入答案" for "输入答案：".
 """
 
 import re
@@ -13,6 +18,9 @@ import time
 import pyatspi
 
 from desktop_session import check, wait_for, xdotool
+
+# The question as the tree holds it.
+QUESTION = re.compile(r"(\d+)(加|减)(\d+)等于几")
 
 
 def window_ids(title):
@@ -76,7 +84,7 @@ def display_text():
 
 
 def answer_box():
-    return find("text", "输入答案：")
+    return find("text", "输入答案")
 
 
 def answer_box_text():
@@ -101,7 +109,7 @@ def watch_digits():
     for second in range(1, 6):
         time.sleep(max(0.0, shown_at + second + 0.5 - time.monotonic()))
         shown.append(display_text())
-    wait_for(lambda: (display_text() or "").endswith("=?"), 3, "the question is shown")
+    wait_for(lambda: QUESTION.fullmatch(display_text() or ""), 3, "the question is shown")
     question = display_text() or ""
     check(all(re.fullmatch(r"\d", d or "") for d in shown),
           f"six digits were read one by one ({shown})")
@@ -110,9 +118,9 @@ def watch_digits():
 
 def answer_to(question):
     """The answer to the question as the display reads it, or None."""
-    asked = re.fullmatch(r"(\d+)([+-])(\d+)=\?", question or "")
+    asked = QUESTION.fullmatch(question or "")
     check(asked is not None, f"the question reads as a sum or a difference ({question})")
     if asked is None:
         return None
     left, operator, right = asked.groups()
-    return int(left) + int(right) if operator == "+" else int(left) - int(right)
+    return int(left) + int(right) if operator == "加" else int(left) - int(right)

@@ -32,6 +32,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from chinese_locale import chinese_session
 from desktop_player import answer_box_text, answer_to, display_text, find, watch_digits, window_ids
 from desktop_session import (bus_name_owned, check, failures, poll, press, private_home,
                              start_accessibility_bus, start_x_server, stop, type_keys, wait_for,
@@ -255,7 +256,8 @@ def enter(prelude, digits, then, inserted):
 
 def play(module):
     inserted = record_box_insertions()
-    game = subprocess.Popen([GAME], env=qt_environment(module))
+    # In a Chinese session: the accessibility tree holds the texts in Chinese.
+    game = subprocess.Popen([GAME], env={**qt_environment(module), **chinese_session()})
     try:
         wait_for(lambda: find("frame", "说明"), 10, "the rules window is readable")
         press("Escape")
