@@ -9,9 +9,11 @@
 #include "platform/services/RuntimeError.h"
 #include "platform/startup/FontCoverage.h"
 #include "platform/startup/StartupMessages.h"
+#include "platform/startup/WindowSystemChoice.h"
 #include "platform/windows/ToolkitScaleCap.h"
 #include "platform/windows/WindowLoading.h"
 #include "platform/windows/WindowRegistry.h"
+#include "platform/windows/WindowRuleKeeper.h"
 #include "platform/x11/DestroyedWindows.h"
 #include "text/TextFailure.h"
 
@@ -27,8 +29,10 @@ int runPlatform(char* programPath, EntryRoutine entry) {
     int argumentCount = 1;
     char* arguments[] = {programPath, nullptr};
     StartupMessages startup;
+    chooseWindowSystem();
     QApplication application(argumentCount, arguments);
     startup.handOn();
+    WindowRuleKeeper ruleKeeper;
     DestroyedWindows destroyedWindows;
     QApplication::setApplicationName(QStringLiteral("mnevola"));
     QApplication::setDesktopFileName(QStringLiteral(MNEVOLA_APP_ID));
