@@ -7,8 +7,7 @@
 // 开始 focused; the score box gone, play goes on as after its OK: 开始 starts
 // a round; MainWindow gone, at rest or during the digits, the game ends with
 // code 0.
-// The toolkit's complaints about requests on the gone window are not passed
-// on to the player.
+// Nothing is printed of the gone window (the toolkit's "XCB error" lines).
 //
 // The real game on an X server of the test's own; the destroying client is
 // the test itself.
