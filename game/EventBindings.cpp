@@ -9,7 +9,7 @@ using platform::Event;
 std::vector<platform::EventBinding> eventBindings() {
     return {
         {{WindowName::MainWindow, {}}, Event::Created, onMainWindowCreated},
-        {MainWindow::按钮1, Event::Clicked, startRound},
+        {MainWindow::按钮1, Event::Clicked, onStartClicked},
         {MainWindow::编辑框1, Event::ContentChanged, onAnswerChanged},
     };
 }

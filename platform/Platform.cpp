@@ -1,8 +1,10 @@
 #include "platform/Platform.h"
 
+#include "platform/DescriptorReserve.h"
 #include "platform/EventLoops.h"
 #include "platform/ExitCallbacks.h"
 #include "platform/StartupMessages.h"
+#include "platform/WaitAlarm.h"
 #include "platform/WindowLoading.h"
 
 #include <QApplication>
@@ -37,6 +39,8 @@ int runPlatform(char* programPath, EntryRoutine entry) {
 
 void releasePlatform() {
     releaseWindows();
+    releaseWaitAlarm();
+    releaseDescriptorReserve();
     clearQuitRequest();
 }
 

@@ -12,8 +12,9 @@ using EntryRoutine = int (*)();
 // exit code of the quit request (0). The command line is not looked at.
 int runPlatform(char* programPath, EntryRoutine entry);
 
-// Destroys every window and forgets the window descriptions and the quit
-// request: the platform as before startPlatform.
+// Destroys every window, closes the waits' alarm and the descriptors held in
+// reserve, and forgets the window descriptions and the quit request: the
+// platform as before startPlatform.
 void releasePlatform();
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/AccessibleRoles.h"
 #include "platform/DescriptionScaling.h"
 #include "platform/DisplayText.h"
+#include "platform/EventDelivery.h"
 #include "platform/Taskbar.h"
 #include "ui/AnswerBox.h"
 #include "ui/Label.h"
@@ -100,10 +101,10 @@ void ProgramWindow::bindEvents(const std::vector<EventBinding>& bindings) {
         const Routine routine = binding.routine;
         if (binding.event == Event::Clicked) {
             connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                    [routine] { routine(); });
+                    [routine] { deliverEvent(routine); });
         } else if (binding.event == Event::ContentChanged) {
             connect(qobject_cast<ui::AnswerBox*>(widget), &ui::AnswerBox::contentChanged, this,
-                    [routine] { routine(); });
+                    [routine] { deliverEvent(routine); });
         }
     }
 }

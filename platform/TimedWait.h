@@ -10,6 +10,10 @@ namespace platform {
 // wait ends early only when the program is ending (its last window closed).
 void waitWithEvents(int milliseconds);
 
+// How many waits are running, each nested in the one before: a handler run
+// inside a wait may wait in turn. Each holds its share of the stack.
+int waitsUnderWay();
+
 // A stand-in for the real clock, for tests and the benchmark's baseline: when
 // set, a wait dispatches the pending events, hands its duration to the
 // stand-in (which may act as the player would, or pass the time its own way)

@@ -1,5 +1,7 @@
 #include "platform/WindowLoading.h"
 
+#include "platform/DescriptorReserve.h"
+#include "platform/EventDelivery.h"
 #include "platform/EventLoops.h"
 #include "platform/FontCoverage.h"
 #include "platform/MessageBoxOwner.h"
@@ -51,7 +53,7 @@ ProgramWindow* createWindow(WindowName name, bool modal) {
 void raiseCreated(WindowName name) {
     for (const EventBinding& binding : windowRegistry().bindings) {
         if (binding.source.window == name && binding.event == Event::Created) {
-            binding.routine();
+            deliverEvent(binding.routine);
         }
     }
 }
@@ -91,6 +93,7 @@ void startPlatform(std::vector<WindowDescription> descriptions,
     // The program ends when its own windows say so, not when Qt thinks.
     QApplication::setQuitOnLastWindowClosed(false);
     reportMissingFont(windowRegistry().descriptions);
+    holdDescriptorReserve();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     text::setFailureHandler(runtimeError);
 }

@@ -14,8 +14,8 @@ namespace platform {
 
 // Takes the descriptions of the program's windows and which routine each of
 // their events calls, says on standard error when no installed font can draw
-// their texts, and makes the folder that holds the executable the working
-// directory. Shows nothing.
+// their texts, holds descriptors in reserve for the error box, and makes the
+// folder that holds the executable the working directory. Shows nothing.
 void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings);
 
 // Creates the window hidden, raises its created event, then shows it with the

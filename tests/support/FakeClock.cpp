@@ -27,7 +27,8 @@ void FakeClock::onWait(int milliseconds) {
     QLabel* label = GameFixture::display();
     waits_.push_back({milliseconds, label ? label->text() : QString(),
                       label ? label->font().pixelSize() : 0,
-                      GameFixture::answerBox() && GameFixture::answerBox()->isEnabled()});
+                      GameFixture::answerBox() && GameFixture::answerBox()->isEnabled(),
+                      platform::waitsUnderWay()});
     const auto action = actions_.find(static_cast<int>(waits_.size()));
     if (action != actions_.end()) {
         // Taken out first: the action may well run waits of its own.
