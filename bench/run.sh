@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game, its baselines and the benchmark into build-bench/, starts
 # a private X server (Xvfb) and prints the table of metric | mnevola |
 # baseline | ratio | target. About 15 minutes on an idle machine; the figures

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs Mnevola as a desktop application (program, menu entry, AppStream
 # metainfo, icons, manual page, copyright and changelog) and packages that
 # installation as a .deb.
@@ -52,6 +55,15 @@ endfunction()
 mnevola_install_gzipped(docs/mnevola.6 ${CMAKE_INSTALL_MANDIR}/man6)
 mnevola_install_gzipped(data/changelog ${CMAKE_INSTALL_DOCDIR})
 install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# A package is for every desktop: cpack refuses a build that lacks a window
+# system's pieces (see the configure summary).
+if(NOT (MNEVOLA_X11 AND MNEVOLA_WAYLAND))
+  set(refusal ${CMAKE_CURRENT_BINARY_DIR}/RefuseIncompletePackage.cmake)
+  file(WRITE ${refusal} "message(FATAL_ERROR \"This build lacks a window system's pieces \
+(X11: ${MNEVOLA_X11}, Wayland: ${MNEVOLA_WAYLAND}); a package needs both.\")\n")
+  set(CPACK_PRE_BUILD_SCRIPTS ${refusal})
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mnevola)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer box's limit of two GB2312 bytes on arbitrary input: the GB2312
 // conversion itself, and what an edit from one content to another leaves.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target's entry point once on every file of its corpus, so that
 // the corpus is checked by an ordinary build and compiler, without libFuzzer.
 //

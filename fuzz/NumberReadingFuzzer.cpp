@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a number from whatever the answer box may hold: textToNumber and
 // truncateToInteger on arbitrary bytes.
 

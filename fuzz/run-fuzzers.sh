@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer binaries with clang into build-fuzz/ and runs each for
 # a while (default 60 seconds each; `fuzz/run-fuzzers.sh 600` for ten minutes,
 # `fuzz/run-fuzzers.sh 600 ByteLimitFuzzer` for one target).

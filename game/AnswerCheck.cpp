@@ -1,10 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/AnswerCheck.h"
 
 #include "game/DisplaySizes.h"
 #include "game/GameState.h"
 #include "game/RoundStart.h"
 #include "game/ScoreReport.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
+#include "text/JoinTexts.h"
+#include "text/NumberReading.h"
+#include "text/NumberWriting.h"
 
 using namespace platform;
 using namespace text;
@@ -16,13 +22,13 @@ constexpr int kPauseMilliseconds = 2000;
 // The two messages between rounds. Returns false when the main window was
 // closed during a pause.
 bool announceNextRound() {
-    setLabelFontSize(MainWindow::标签1, kTextPoints);
-    setControlText(MainWindow::标签1, "本轮挑战成功");
+    setLabelFontSize(MainWindow::display, kTextPoints);
+    setControlText(MainWindow::display, "本轮挑战成功");
     waitWithEvents(kPauseMilliseconds);
     if (!windowExists(WindowName::MainWindow)) {
         return false;
     }
-    setControlText(MainWindow::标签1, "开始下一轮");
+    setControlText(MainWindow::display, "开始下一轮");
     waitWithEvents(kPauseMilliseconds);
     return windowExists(WindowName::MainWindow);
 }
@@ -30,10 +36,10 @@ bool announceNextRound() {
 } // namespace
 
 void onAnswerChanged() {
-    if (getControlText(MainWindow::编辑框1).empty()) {
+    if (getControlText(MainWindow::answerBox).empty()) {
         return; // clearing the box from code raises this event too
     }
-    gameState.enteredValue = truncateToInteger(textToNumber(getControlText(MainWindow::编辑框1)));
+    gameState.enteredValue = truncateToInteger(textToNumber(getControlText(MainWindow::answerBox)));
     if (gameState.awaitingArithmetic == 1) {
         checkArithmeticAnswer();
         return;
@@ -51,13 +57,13 @@ void onAnswerChanged() {
 void checkArithmeticAnswer() {
     gameState.awaitingArithmetic = 0;
     if (gameState.enteredValue == gameState.answer) {
-        setControlText(MainWindow::标签1, "倒序输入数字");
-        setControlDisabled(MainWindow::编辑框1, false);
-        setControlText(MainWindow::编辑框1, "");
+        setControlText(MainWindow::display, "倒序输入数字");
+        setControlDisabled(MainWindow::answerBox, false);
+        setControlText(MainWindow::answerBox, "");
         return;
     }
-    setControlText(MainWindow::标签1, "错误");
-    setControlDisabled(MainWindow::编辑框1, true);
+    setControlText(MainWindow::display, "错误");
+    setControlDisabled(MainWindow::answerBox, true);
     reportScore();
 }
 
@@ -81,8 +87,8 @@ void checkRecalledDigit() {
         startRound();
         return;
     }
-    setControlText(MainWindow::编辑框1, "");
+    setControlText(MainWindow::answerBox, "");
     const double shownPosition = (gameState.digitCount - gameState.recalledCount) + 1.0;
-    setControlText(MainWindow::标签1, joinTexts("第", numberToText(shownPosition), "个数字正确"));
-    setFocusTo(MainWindow::编辑框1);
+    setControlText(MainWindow::display, joinTexts("第", numberToText(shownPosition), "个数字正确"));
+    setFocusTo(MainWindow::answerBox);
 }

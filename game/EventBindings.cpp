@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/EventBindings.h"
 
 #include "game/AnswerCheck.h"
@@ -9,7 +12,7 @@ using platform::Event;
 std::vector<platform::EventBinding> eventBindings() {
     return {
         {{WindowName::MainWindow, {}}, Event::Created, onMainWindowCreated},
-        {MainWindow::按钮1, Event::Clicked, onStartClicked},
-        {MainWindow::编辑框1, Event::ContentChanged, onAnswerChanged},
+        {MainWindow::startButton, Event::Clicked, onStartClicked},
+        {MainWindow::answerBox, Event::ContentChanged, onAnswerChanged},
     };
 }

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "platform/EventBinding.h"
+#include "platform/windows/EventBinding.h"
 
 #include <vector>
 
 // Which routine each event of the program's windows calls: MainWindow's
-// created event, a click on 按钮1, every change of 编辑框1.
+// created event, a click on the start button, every change of the answer box.
 std::vector<platform::EventBinding> eventBindings();

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/GameState.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/services/RuntimeError.h"
 
 #include <cstring>
 

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The one program-wide record of the game. The game's event routines take no
 // arguments and read and write these fields directly.
 
-#include "platform/Memory.h"
+#include "platform/services/Memory.h"
 
 #include <cstdint>
 

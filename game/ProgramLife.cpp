@@ -1,21 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/ProgramLife.h"
 
 #include "game/EventBindings.h"
 #include "game/GameState.h"
-#include "platform/Services.h"
-#include "ui/WindowDescriptions.h"
+#include "game/WindowDescriptions.h"
+#include "platform/services/Services.h"
 
 #include <cfenv>
 #include <cstring>
 
-int programMain() {
+void programMain() {
     startProgram();
     platform::runEventLoop();
-    return 0;
 }
 
 void startProgram() {
-    platform::startPlatform(ui::programWindows(), eventBindings());
+    platform::startPlatform(programWindows(), eventBindings());
     std::fesetenv(FE_DFL_ENV);
     allocateSequence();
     platform::registerExitCallback(releaseSequence);
@@ -38,6 +40,6 @@ void onMainWindowCreated() {
     gameState.digitCount = 6;
     gameState.recalledCount = 0;
     gameState.awaitingArithmetic = 1;
-    platform::setControlDisabled(MainWindow::编辑框1, true);
-    platform::loadWindow(WindowName::InstructionsWindow, WindowName::MainWindow, true);
+    platform::setControlDisabled(MainWindow::answerBox, true);
+    platform::loadWindow(WindowName::InstructionsWindow, true);
 }

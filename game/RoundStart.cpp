@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/RoundStart.h"
 
 #include "game/DisplaySizes.h"
 #include "game/GameState.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
+#include "text/JoinTexts.h"
+#include "text/NumberWriting.h"
 
 #include <cmath>
 
@@ -26,9 +31,9 @@ void drawSequence() {
 // Returns false when the main window was closed during a wait.
 bool showDigits() {
     gameState.displayPosition = 1;
-    setLabelFontSize(MainWindow::标签1, kDigitPoints);
+    setLabelFontSize(MainWindow::display, kDigitPoints);
     while (gameState.displayPosition <= gameState.digitCount) {
-        setControlText(MainWindow::标签1, numberToText(sequenceAt(gameState.displayPosition)));
+        setControlText(MainWindow::display, numberToText(sequenceAt(gameState.displayPosition)));
         waitWithEvents(kDigitMilliseconds);
         if (!windowExists(WindowName::MainWindow)) {
             return false;
@@ -60,8 +65,8 @@ void onStartClicked() {
 
 void startRound() {
     gameState.recalledCount = 0;
-    setControlText(MainWindow::编辑框1, "");
-    setControlDisabled(MainWindow::编辑框1, true);
+    setControlText(MainWindow::answerBox, "");
+    setControlDisabled(MainWindow::answerBox, true);
     reseedRandom();
     gameState.answer = randomBetween(0, 9);
     gameState.offset = randomBetween(-99, 99);
@@ -69,9 +74,9 @@ void startRound() {
     if (!showDigits()) {
         return;
     }
-    setLabelFontSize(MainWindow::标签1, kTextPoints);
-    setControlText(MainWindow::标签1, questionText(gameState.answer, gameState.offset));
+    setLabelFontSize(MainWindow::display, kTextPoints);
+    setControlText(MainWindow::display, questionText(gameState.answer, gameState.offset));
     gameState.awaitingArithmetic = 1;
-    setControlDisabled(MainWindow::编辑框1, false);
-    setFocusTo(MainWindow::编辑框1);
+    setControlDisabled(MainWindow::answerBox, false);
+    setFocusTo(MainWindow::answerBox);
 }

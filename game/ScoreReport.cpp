@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/ScoreReport.h"
 
 #include "game/GameState.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
+#include "text/JoinTexts.h"
+#include "text/NumberWriting.h"
 
 #include <array>
 #include <string_view>
@@ -50,5 +55,5 @@ void reportScore() {
     // played again has 40 digits, like the one completed: the text is that
     // of a game ended in the 41 digits that would have followed.
     const int endingRound = gameState.digitCount + gameState.capacityReached;
-    showMessageBox(scoreText(endingRound), MessageBoxStyle::OkNoIcon, "本次成绩");
+    showMessageBox(scoreText(endingRound), "本次成绩");
 }

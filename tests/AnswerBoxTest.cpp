@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer box's input rules as the player meets them: what typing and
 // pasting leave in it, which changes raise its event, the focus-loss rewrite.
 

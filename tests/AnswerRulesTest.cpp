@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer box's rules: which keys type, how much fits, and the rewrite
 // when it loses the focus.
 

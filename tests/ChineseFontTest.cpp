@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without a font that has the game's Chinese characters every text shows as
 // boxes: the game says so at start, in one line naming the packages that
 // bring one, and goes on. With the machine's fonts it says nothing of fonts.

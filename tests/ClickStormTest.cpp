@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An auto-clicker on 开始 during the digits, through XTest on an X server of
 // the test's own: thousands of clicks as fast as the server takes them, under
 // a high descriptor limit and under the usual desktop one (1024). Every click

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The contrast ratio that the labels choose their text colour by, and the
 // look tests measure with, against values worked out by hand.
 

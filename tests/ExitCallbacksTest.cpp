@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exit-callback list: each routine once, in the order of registration.
 
-#include "platform/ExitCallbacks.h"
+#include "platform/services/ExitCallbacks.h"
 
 #include <QTest>
 
@@ -34,7 +37,7 @@ class ExitCallbacksTest : public QObject {
         QCOMPARE(ran, QStringLiteral("ab"));
     }
 
-    // An error stop drops the list unrun.
+    // A fresh start drops the list unrun.
     void droppedUnrun() {
         platform::registerExitCallback(first);
         platform::dropExitCallbacks();

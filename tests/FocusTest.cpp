@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the keyboard focus goes when the focused answer box is disabled: to
 // no control, so keys reach MainWindow itself, where a stray key does nothing
 // and only Esc acts; never on to the start button, where a stray Space would

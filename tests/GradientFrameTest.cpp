@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grey, white, grey frame of the rules label: its colours and where each
 // band ends at the corners.
 

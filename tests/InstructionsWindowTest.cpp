@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules window at start-up: shown first and alone, modal, its framed
 // label drawn within its bounds; MainWindow shown only after it is closed.
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "platform/Platform.h"
-#include "platform/Services.h"
+#include "game/WindowDescriptions.h"
+#include "platform/services/Services.h"
+#include "platform/startup/Platform.h"
 #include "support/GameFixture.h"
 #include "ui/GradientFrame.h"
-#include "ui/WindowDescriptions.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging every entry with a fast clock: the question, the digits in reverse,
 // the next round, and the score box after a wrong entry.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game (start, a completed round, a wrong entry, the score box, Esc)
 // in a process of its own leaves no leak behind: under LeakSanitizer in the
 // sanitizer build, under valgrind's memcheck otherwise. Neither needs a

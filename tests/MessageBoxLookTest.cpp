@@ -1,4 +1,7 @@
-#include "platform/MessageBoxLook.h"
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/windows/MessageBoxLook.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded monkey: random clicks, keys, pastes and focus changes, delivered
 // through the window system as a player's are (so a window under a modal box
 // gets none), at random moments of every phase: between events, inside the
@@ -9,8 +12,7 @@
 //   MNEVOLA_MONKEY_EVENTS=200000 QT_QPA_PLATFORM=offscreen build/tests/MonkeyTest
 
 #include "game/GameState.h"
-#include "platform/TickCount.h"
-#include "platform/TimedWait.h"
+#include "platform/services/ClockStandIn.h"
 #include "support/GameFixture.h"
 #include "support/PasteMaker.h"
 #include "text/Gb2312.h"
@@ -293,28 +295,26 @@ class MonkeyTest : public QObject {
                          : 3000;
         qInfo("monkey seed %u, %d events", seed, eventsLeft);
         random.seed(seed);
-        // The game reseeds its generator from the tick count at every round
-        // start, so a replayed seed needs a tick count that replays too.
-        platform::setTickCountStandIn(
-            [ticks = std::uint32_t{seed}]() mutable { return ticks += 7; });
         pastes = std::make_unique<PasteMaker>(random);
         elsewhere = std::make_unique<QWidget>();
         elsewhere->setObjectName(QStringLiteral("elsewhere"));
         elsewhere->show();
         qApp->installEventFilter(this);
-        // A fast clock that acts inside waits too, at every depth.
-        platform::setClockStandIn([this](int) {
-            ++waitsUnderWay;
-            if (waitsUnderWay <= kDeepestWait && below(3) == 0) {
-                act();
-            }
-            --waitsUnderWay;
-        });
+        // The game reseeds its generator from the tick count at every round
+        // start, so a replayed seed needs a tick count that replays too; and
+        // a fast clock that acts inside waits too, at every depth.
+        platform::setClockStandIn({[ticks = std::uint32_t{seed}]() mutable { return ticks += 7; },
+                                   [this](int) {
+                                       ++waitsUnderWay;
+                                       if (waitsUnderWay <= kDeepestWait && below(3) == 0) {
+                                           act();
+                                       }
+                                       --waitsUnderWay;
+                                   }});
         while (eventsLeft > 0) {
             playOneGame();
         }
-        platform::setClockStandIn(nullptr);
-        platform::setTickCountStandIn(nullptr);
+        platform::setClockStandIn({});
         qApp->removeEventFilter(this);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         for (std::size_t phase = 0; phase < kPhaseNames.size(); ++phase) {

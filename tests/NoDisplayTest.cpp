@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game started where it has no display to open: none named, an X display
 // that no server runs, a Wayland socket that no compositor listens on. It
 // says in one line which display it could not open and how to run it under

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game (start, a completed round, a wrong entry, the score box, Esc)
 // on a real X server with the accessibility bus up writes no file and reaches
 // nothing but the display and the two D-Bus buses, as strace sees it.

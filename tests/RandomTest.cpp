@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random draws behind the digits and the arithmetic question.
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 
 #include <QTest>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A round's start with a fast clock: the draws and their order from the
 // tick, the digits one per second at 72 points, the question at 48, the
 // answer box opened; a start nested inside the display, and clicks inside
@@ -5,9 +8,8 @@
 
 #include "game/RoundStart.h"
 #include "game/GameState.h"
-#include "platform/Random.h"
-#include "platform/TickCount.h"
-#include "platform/TimedWait.h"
+#include "platform/services/Random.h"
+#include "platform/services/TimedWait.h"
 #include "support/FakeClock.h"
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"
@@ -74,7 +76,6 @@ class RoundStartTest : public QObject {
         clock = std::make_unique<FakeClock>();
     }
     void cleanup() {
-        platform::setTickCountStandIn(nullptr);
         clock.reset();
         game.reset();
     }
@@ -137,7 +138,7 @@ class RoundStartTest : public QObject {
     // from their two seeds gives.
     void roundsReplayFromTheTick() {
         std::uint32_t tick = 7'000'000;
-        platform::setTickCountStandIn([&tick] { return tick; });
+        clock->setTickCount([&tick] { return tick; });
         // Each reseed raises the seed adder by (seed mod 256) + 100. At one
         // tick the seed mod 256 settles at 156 within eight reseeds, and from
         // then on every reseed adds 256: seeds s, s + 256, s + 512, ...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score box's text: the score is the last completed round's length, the
 // verdict its band, both limits of each band included.
 

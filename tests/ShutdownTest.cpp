@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's end, in a process of its own: the exit code, the exit
 // callbacks and the error box, for a close in every phase of the game, by Esc
 // and by the close box, also inside the program's real waits, and for each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the game shows fits inside its control, at the toolkit's scales
 // of 1, 1.5 and 2 and with its scaling off on a 192-dpi screen, where the
 // windows grow instead: measured with each label's own font metrics against
@@ -9,7 +12,7 @@
 
 #include "game/RoundStart.h"
 #include "game/ScoreReport.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "support/ChildRun.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/ProgramOnScreen.h"
@@ -150,7 +153,7 @@ class TextFitChild : public QObject {
         for (int digit = 0; digit <= 9; ++digit) {
             QTest::addRow("digit %d", digit) << QString::number(digit) << 72;
         }
-        platform::setLabelFontSize(MainWindow::标签1, 48);
+        platform::setLabelFontSize(MainWindow::display, 48);
         QTest::newRow("widest question") << widestQuestion(display()->font()) << 48;
         for (const char* message : {"倒序输入数字", "第40个数字正确", "第6个数字正确",
                                     "本轮挑战成功", "开始下一轮", "错误"}) {
@@ -161,8 +164,8 @@ class TextFitChild : public QObject {
     void displayTexts() {
         QFETCH(QString, text);
         QFETCH(int, points);
-        platform::setLabelFontSize(MainWindow::标签1, points);
-        platform::setControlText(MainWindow::标签1, text.toStdString());
+        platform::setLabelFontSize(MainWindow::display, points);
+        platform::setControlText(MainWindow::display, text.toStdString());
         const QString fault = misfit(*display(), kCentred);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
@@ -214,8 +217,7 @@ class TextFitChild : public QObject {
                 fault += QStringLiteral(" button needs ") + sizeText(ok->sizeHint());
             }
         });
-        platform::showMessageBox(scoreText(digitCount), platform::MessageBoxStyle::OkNoIcon,
-                                 "本次成绩");
+        platform::showMessageBox(scoreText(digitCount), "本次成绩");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

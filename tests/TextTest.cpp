@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing numbers, and the GB2312 view of the texts beneath it.
 
 #include "text/Gb2312.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of the main window, the rules window and the score box reads on
 // its own background (a WCAG contrast of at least 4.5:1) under the light
 // default and under real dark themes, measured from what the X server shows;
@@ -8,7 +11,7 @@
 
 #include "game/RoundStart.h"
 #include "game/ScoreReport.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "support/ChildRun.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/ProgramOnScreen.h"
@@ -133,9 +136,9 @@ class ThemeContrastChild : public QObject {
         QFETCH(QString, text);
         QFETCH(int, points);
         if (points > 0) {
-            platform::setLabelFontSize(MainWindow::标签1, points);
+            platform::setLabelFontSize(MainWindow::display, points);
         }
-        platform::setControlText(MainWindow::标签1, text.toStdString());
+        platform::setControlText(MainWindow::display, text.toStdString());
         const QImage shot = shotOf(ProgramOnScreen::control<ui::Label>("标签1"));
         checkReads(shot, shot.rect());
         if (classicLookExpected()) {
@@ -190,7 +193,7 @@ class ThemeContrastChild : public QObject {
             buttonShot = shotOf(ok);
             buttonFace = inDevicePixels(ok, ok->rect().adjusted(4, 4, -4, -4));
         });
-        platform::showMessageBox(scoreText(7), platform::MessageBoxStyle::OkNoIcon, "本次成绩");
+        platform::showMessageBox(scoreText(7), "本次成绩");
         QCOMPARE(watcher.boxes().size(), std::size_t(1));
         checkReads(textShot, textShot.rect());
         checkReads(buttonShot, buttonFace, kButtonShading);

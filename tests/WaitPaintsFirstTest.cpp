@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timed wait puts on screen what its caller has just shown before it
 // dispatches anything else, so a digit is on show for the whole wait.
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "support/GameFixture.h"
 
 #include <QEvent>
@@ -38,7 +41,7 @@ class WaitPaintsFirstTest : public QObject {
         QCoreApplication::processEvents();
         PaintCounter counter;
         GameFixture::display()->installEventFilter(&counter);
-        platform::setControlText(MainWindow::标签1, "7");
+        platform::setControlText(MainWindow::display, "7");
         int paintsSeenByHandler = -1;
         QTimer::singleShot(0, [&] { paintsSeenByHandler = counter.paints; });
         platform::waitWithEvents(50);

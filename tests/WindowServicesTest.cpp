@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window and event services under the game: the answer box's event, the
 // timed wait and its nesting (on the one alarm of the program), the end of the
 // program during a wait.
 
-#include "platform/EventLoops.h"
-#include "platform/Platform.h"
-#include "platform/Services.h"
+#include "game/WindowDescriptions.h"
+#include "platform/services/EventLoops.h"
+#include "platform/services/Services.h"
+#include "platform/startup/Platform.h"
 #include "support/GameFixture.h"
 #include "ui/AnswerBox.h"
-#include "ui/WindowDescriptions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +30,7 @@ std::vector<std::string> contentsSeen;
 
 void countChange() {
     ++contentChanges;
-    contentsSeen.push_back(platform::getControlText(MainWindow::编辑框1));
+    contentsSeen.push_back(platform::getControlText(MainWindow::answerBox));
 }
 
 ui::AnswerBox* answerBox() {
@@ -45,8 +48,8 @@ class WindowServicesTest : public QObject {
         contentsSeen.clear();
         // MainWindow with only the answer box's event bound, to a counter.
         platform::startPlatform(
-            {ui::mainWindowDescription()},
-            {{MainWindow::编辑框1, platform::Event::ContentChanged, countChange}});
+            {mainWindowDescription()},
+            {{MainWindow::answerBox, platform::Event::ContentChanged, countChange}});
         platform::loadStartupWindow(WindowName::MainWindow);
     }
     void cleanup() { platform::releasePlatform(); }
@@ -75,20 +78,20 @@ class WindowServicesTest : public QObject {
         QFETCH(QString, after);
         QFETCH(bool, disabled);
         answerBox()->setText(before);
-        platform::setControlDisabled(MainWindow::编辑框1, disabled);
+        platform::setControlDisabled(MainWindow::answerBox, disabled);
         contentChanges = 0;
         contentsSeen.clear();
-        platform::setControlText(MainWindow::编辑框1, after.toStdString());
+        platform::setControlText(MainWindow::answerBox, after.toStdString());
         QCOMPARE(contentChanges, 1);
         QCOMPARE(contentsSeen.front(), after.toStdString());
-        QCOMPARE(QString::fromStdString(platform::getControlText(MainWindow::编辑框1)), after);
+        QCOMPARE(QString::fromStdString(platform::getControlText(MainWindow::answerBox)), after);
     }
 
     // A label takes the whole new text, and a CR LF shows as one line break.
     void labelTextIsReplaced() {
-        platform::setControlText(MainWindow::标签1, "本轮挑战成功");
-        QCOMPARE(platform::getControlText(MainWindow::标签1), std::string("本轮挑战成功"));
-        platform::setControlText(MainWindow::标签1, "a\r\nb");
+        platform::setControlText(MainWindow::display, "本轮挑战成功");
+        QCOMPARE(platform::getControlText(MainWindow::display), std::string("本轮挑战成功"));
+        platform::setControlText(MainWindow::display, "a\r\nb");
         QCOMPARE(GameFixture::mainWindow()->findChild<QLabel*>(QStringLiteral("标签1"))->text(),
                  QStringLiteral("a\nb"));
     }
@@ -97,9 +100,9 @@ class WindowServicesTest : public QObject {
     void fontSizeInPoints() {
         auto* label = GameFixture::mainWindow()->findChild<QLabel*>(QStringLiteral("标签1"));
         const double dpi = label->screen()->logicalDotsPerInchY();
-        platform::setLabelFontSize(MainWindow::标签1, 72);
+        platform::setLabelFontSize(MainWindow::display, 72);
         QCOMPARE(label->font().pixelSize(), qRound(72 * dpi / 72));
-        platform::setLabelFontSize(MainWindow::标签1, 48);
+        platform::setLabelFontSize(MainWindow::display, 48);
         QCOMPARE(label->font().pixelSize(), qRound(48 * dpi / 72));
         QCOMPARE(label->font().weight(), QFont::Normal);
     }
@@ -108,12 +111,12 @@ class WindowServicesTest : public QObject {
     // which is no entry: it raises no event.
     void disablingTheFocusedBoxRewritesIt() {
         QApplication::setActiveWindow(GameFixture::mainWindow());
-        platform::setControlDisabled(MainWindow::编辑框1, false);
-        platform::setFocusTo(MainWindow::编辑框1);
+        platform::setControlDisabled(MainWindow::answerBox, false);
+        platform::setFocusTo(MainWindow::answerBox);
         QVERIFY(answerBox()->hasFocus());
         answerBox()->setText(QStringLiteral("0"));
         contentsSeen.clear();
-        platform::setControlDisabled(MainWindow::编辑框1, true);
+        platform::setControlDisabled(MainWindow::answerBox, true);
         QVERIFY(!answerBox()->hasFocus());
         QCOMPARE(answerBox()->text(), QString());
         QVERIFY(contentsSeen.empty());

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The X server lost under the running game, killed by SIGTERM or SIGKILL in
 // each phase: the game ends at once with the toolkit's exit code 1, not by a
 // signal, and leaves no core file. Qt's xcb plugin calls exit() when the

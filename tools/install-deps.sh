@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages Mnevola needs:
 #   install-deps.sh run     to build and run the game (tools/run-game.sh)
 #   install-deps.sh [test]  to build it and run every test (tools/run-tests.sh)

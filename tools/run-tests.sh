@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Mnevola and its tests into build/ and runs the tests, then runs them
 # again built with the sanitizers into build-sanitizers/.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 tools/install-deps.sh test
-cmake -S . -B build
+cmake -S . -B build -DMNEVOLA_REQUIRE_ALL_WINDOW_SYSTEMS=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j2
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash disable=SC2034  # display and server are for the caller
 # A private X server (Xvfb) for scripts; source it, then call
 #   start_virtual_display LOG

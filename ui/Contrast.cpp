@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/Contrast.h"
 
 #include <QColor>
@@ -13,13 +16,14 @@ double linearChannel(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-} // namespace
-
+// 0 for black to 1 for white, from the sRGB channels made linear.
 double relativeLuminance(const QColor& colour) {
     const QColor rgb = colour.toRgb();
     return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF()) +
            0.0722 * linearChannel(rgb.blueF());
 }
+
+} // namespace
 
 double contrastRatio(const QColor& first, const QColor& second) {
     const double a = relativeLuminance(first);

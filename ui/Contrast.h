@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // How well one colour reads on another, as the web's accessibility
@@ -9,9 +12,6 @@ namespace ui {
 
 // The contrast that body text needs to be read comfortably.
 inline constexpr double kReadableContrast = 4.5;
-
-// 0 for black to 1 for white, from the sRGB channels made linear.
-double relativeLuminance(const QColor& colour);
 
 // From 1 (the same luminance) to 21 (black on white), either way round.
 double contrastRatio(const QColor& first, const QColor& second);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // How the game names the windows and their controls: by window and by the
@@ -15,18 +18,18 @@ struct Control {
 
 namespace MainWindow {
 // The display label: digits, the question, progress and verdicts.
-inline constexpr Control 标签1{WindowName::MainWindow, "标签1"};
+inline constexpr Control display{WindowName::MainWindow, "标签1"};
 // The prompt beside the answer box.
-inline constexpr Control 标签2{WindowName::MainWindow, "标签2"};
+inline constexpr Control prompt{WindowName::MainWindow, "标签2"};
 // The answer box.
-inline constexpr Control 编辑框1{WindowName::MainWindow, "编辑框1"};
+inline constexpr Control answerBox{WindowName::MainWindow, "编辑框1"};
 // The start button.
-inline constexpr Control 按钮1{WindowName::MainWindow, "按钮1"};
+inline constexpr Control startButton{WindowName::MainWindow, "按钮1"};
 } // namespace MainWindow
 
 namespace InstructionsWindow {
 // The rules text.
-inline constexpr Control 标签1{WindowName::InstructionsWindow, "标签1"};
+inline constexpr Control rules{WindowName::InstructionsWindow, "标签1"};
 } // namespace InstructionsWindow
 
 // The window's name as the descriptions write it ("MainWindow").

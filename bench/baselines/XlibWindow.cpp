@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of start-up: one window mapped and painted with nothing but Xlib.
 // It has the game's rules window's size and paints it in one fill.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the game from outside, beside its baselines, under the X server
 // named by $DISPLAY, and prints the table. bench/run.sh builds everything,
 // starts the server and runs this; `--quick` makes a short run that only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scripted player's eyes: any line on standard input asks for the round
 // under way, and the reply on standard output is the question's answer and
 // the round's digits in the order shown ("answer d1 d2 … dn"). It reads the

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wait as it was first designed: it polls the tick counter between
 // rounds of dispatching and never sleeps, so one core stays busy for the
 // whole wait. The benchmark's baseline for the cost of a round, put in as
 // the clock stand-in that every wait of the game hands its time to.
 
-#include "platform/TickCount.h"
-#include "platform/TimedWait.h"
+#include "platform/services/ClockStandIn.h"
+#include "platform/services/TickCount.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +32,7 @@ void pollUntilDue(int milliseconds) {
 }
 
 void installBusyPoll() {
-    platform::setClockStandIn(pollUntilDue);
+    platform::setClockStandIn({.wait = pollUntilDue});
 }
 
 } // namespace

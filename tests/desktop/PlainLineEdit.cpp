@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A plain line edit, alone in its window, that prints its text after every
 // change, one line each: the control that shows an input method composes in
 // a Qt text field on this display at all.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a player of Mnevola has at hand under a real X server: a private X
 server (Xvfb), the accessibility bus, the texts of the game read through the
 accessibility tree (AT-SPI), and keys and clicks sent with xdotool.

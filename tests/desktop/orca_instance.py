@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts Orca as /usr/bin/orca does, with the user settings in a directory of
 the caller's and debug output to a file, but without its look for other
 instances run by the same user: /usr/bin/orca refuses to start beside one,

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Mnevola under a real X server as a player with a screen reader would:
 reads every text through the accessibility tree (AT-SPI), clicks and types
 with xdotool, and checks what the window system sees of the windows.

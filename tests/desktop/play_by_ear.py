@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Mnevola as a blind player does, by ear with Orca: every digit, the
 question and every verdict are learnt only from what Orca said (Speech
 Dispatcher records each utterance with its time), and every move is a key.

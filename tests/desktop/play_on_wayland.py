@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Mnevola natively on Wayland (QT_QPA_PLATFORM=wayland) under weston,
 and reads what the compositor was told from the game's own protocol log
 (WAYLAND_DEBUG=1): the rules window, then MainWindow, the score box as

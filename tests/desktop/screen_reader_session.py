@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen reader session of a test's own: what Orca says, line by line.
 
 On a private X server (Xvfb) it starts the accessibility bus, with the

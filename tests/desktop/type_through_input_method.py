@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a round of Mnevola with a Chinese input method running and switched
 to pinyin, as a player in China would have it: letters, the input method's
 switch key (Ctrl+Space) and digits typed into the answer box with xdotool, the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch root, as a package would under /usr, and
 # checks that it makes a well-formed desktop application: a menu entry that
 # starts an installed game and names an icon present in every size, AppStream

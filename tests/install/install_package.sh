@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnevola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Packs a finished build as a .deb, which lintian must pass without errors or
 # warnings, installs it with apt as a player would, checks its AppStream
 # metainfo with appstreamcli, starts the game from its menu entry under a

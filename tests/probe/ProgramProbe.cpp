@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program in a process of its own, with a scripted player, for what
 // only a process shows: its exit code, its exit callbacks, its error box, and
 // what it touches and leaves behind when run under strace or LeakSanitizer.
@@ -27,9 +30,10 @@
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "platform/EventLoops.h"
-#include "platform/Platform.h"
-#include "platform/Services.h"
+#include "platform/services/ClockStandIn.h"
+#include "platform/services/EventLoops.h"
+#include "platform/services/Services.h"
+#include "platform/startup/Platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +47,7 @@
 #include <QWindow>
 
 #ifdef MNEVOLA_X11
-#include "platform/Xcb.h"
+#include "platform/x11/Xcb.h"
 #endif
 
 #include <fcntl.h>
@@ -150,7 +154,7 @@ void watchRealWaits() {
 // With "real-waits", the waits from here on are the program's own.
 void realWaitsFromHere() {
     if (realWaits()) {
-        platform::setClockStandIn(nullptr);
+        platform::setClockStandIn({});
     }
 }
 
@@ -161,12 +165,12 @@ int& waitsUnderWay() {
 
 // Waits last a twentieth of their time, still dispatching events.
 void useFastClock() {
-    platform::setClockStandIn([](int milliseconds) {
+    platform::setClockStandIn({.wait = [](int milliseconds) {
         ++waitsUnderWay();
         stepIfDue();
         dispatchFor(milliseconds / 20);
         --waitsUnderWay();
-    });
+    }});
 }
 
 QString displayText() {
@@ -473,7 +477,7 @@ const std::map<std::string, Action> kScenarios = {
      }},
     {"watch",
      [] {
-         platform::setClockStandIn(nullptr);
+         platform::setClockStandIn({});
          atMainWindow([] {
              reportDisplayChanges();
              reportStartButton();
@@ -508,21 +512,21 @@ const std::map<std::string, Action> kScenarios = {
      [] {
          atMainWindow([] {
              shownWindow("MainWindow")->close();
-             platform::setControlText(MainWindow::标签1, "x");
+             platform::setControlText(MainWindow::display, "x");
          });
      }},
     {"font-after-close",
      [] {
          atMainWindow([] {
              shownWindow("MainWindow")->close();
-             platform::setLabelFontSize(MainWindow::标签1, 48);
+             platform::setLabelFontSize(MainWindow::display, 48);
          });
      }},
     {"focus-after-close",
      [] {
          atMainWindow([] {
              shownWindow("MainWindow")->close();
-             platform::setFocusTo(MainWindow::编辑框1);
+             platform::setFocusTo(MainWindow::answerBox);
          });
      }},
 };
@@ -580,9 +584,8 @@ int main(int argc, char** argv) {
         }
         scenarioScript();
         platform::registerExitCallback(reportExitCallbacks);
-        const int result = programMain();
+        programMain();
         say("cwd: " + QDir::currentPath().toStdString());
-        return result;
     });
     say(std::string("released: ") + (gameState.sequence ? "no" : "yes"));
     return exitCode;

@@ -1,14 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/FakeClock.h"
 
-#include "platform/TimedWait.h"
+#include "platform/services/ClockStandIn.h"
+#include "platform/services/TimedWait.h"
 #include "support/GameFixture.h"
 
 FakeClock::FakeClock() {
-    platform::setClockStandIn([this](int milliseconds) { onWait(milliseconds); });
+    setTickCount(nullptr);
 }
 
 FakeClock::~FakeClock() {
-    platform::setClockStandIn(nullptr);
+    platform::setClockStandIn({});
+}
+
+void FakeClock::setTickCount(std::function<std::uint32_t()> ticks) {
+    platform::setClockStandIn(
+        {std::move(ticks), [this](int milliseconds) { onWait(milliseconds); }});
 }
 
 void FakeClock::duringWait(int ordinal, std::function<void()> action) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A clock for tests: every wait of the game returns at once, after noting
@@ -5,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -23,6 +27,9 @@ class FakeClock {
     ~FakeClock();
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
+
+    // The tick count from `ticks` from now on; null: the system's.
+    void setTickCount(std::function<std::uint32_t()> ticks);
 
     // Runs `action` inside the `ordinal`-th wait from the start (1-based).
     void duringWait(int ordinal, std::function<void()> action);

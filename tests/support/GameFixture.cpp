@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/GameFixture.h"
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "platform/ExitCallbacks.h"
-#include "platform/Platform.h"
-#include "platform/WindowLoading.h"
+#include "platform/services/ExitCallbacks.h"
+#include "platform/startup/Platform.h"
+#include "platform/windows/WindowLoading.h"
 
 #include <QApplication>
 #include <QTest>

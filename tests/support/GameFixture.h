@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The program's real windows on the offscreen platform, started as the
 // program starts them but without its event loop, so that a test can play.
 
-#include "platform/ProgramWindow.h"
+#include "platform/windows/ProgramWindow.h"
 #include "ui/AnswerBox.h"
 
 #include <QLabel>

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/ProgramOnScreen.h"
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "platform/ExitCallbacks.h"
-#include "platform/Platform.h"
+#include "platform/services/ExitCallbacks.h"
+#include "platform/startup/Platform.h"
 #include "support/GameFixture.h"
 #include "ui/Label.h"
 

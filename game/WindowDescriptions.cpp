@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/WindowDescriptions.h"
+
+namespace {
+
+constexpr std::string_view kRules =
+    "这个小程序可以简单的测试你的脑力，一会儿本程序会给出几个数字。\r\n"
+    "你需要按顺序记住他们，在作出一道简单的算术题后，倒序输入这几个数字，算作完成一轮。\r\n"
+    "每完成一轮，需要记忆的数字会增加一个。最后会给出得分：\r\n"
+    "6~8分：正常人类！\r\n"
+    "9~11分：有点聪明！\r\n"
+    "12~14分：有大智慧！\r\n"
+    "14分以上：超越人类！";
+
+} // namespace
+
+WindowDescription mainWindowDescription() {
+    return {
+        .name = WindowName::MainWindow,
+        .caption = "Mnevola",
+        .outerWidth = 596,
+        .outerHeight = 422,
+        .taskbarEntry = true,
+        .controls =
+            {
+                {.name = MainWindow::prompt.name,
+                 .kind = ControlKind::Label,
+                 .geometry = {304, 256, 64, 32},
+                 .text = "输入答案：",
+                 .labelFor = MainWindow::answerBox.name},
+                {.name = MainWindow::answerBox.name,
+                 .kind = ControlKind::EditBox,
+                 .geometry = {368, 256, 112, 32},
+                 .text = "",
+                 .initiallyDisabled = true},
+                {.name = MainWindow::startButton.name,
+                 .kind = ControlKind::Button,
+                 .geometry = {112, 256, 96, 32},
+                 .text = "开始"},
+                {.name = MainWindow::display.name,
+                 .kind = ControlKind::Label,
+                 .geometry = {64, 40, 480, 176},
+                 .text = "点击开始",
+                 .look = {.fontPixelHeight = 64,
+                          .alignment = TextAlignment::Centred,
+                          .raisedOffset = 1},
+                 .announced = true},
+            },
+    };
+}
+
+WindowDescription instructionsWindowDescription() {
+    return {
+        .name = WindowName::InstructionsWindow,
+        .caption = "说明",
+        .outerWidth = 380,
+        .outerHeight = 250,
+        .taskbarEntry = false,
+        .controls =
+            {
+                {.name = InstructionsWindow::rules.name,
+                 .kind = ControlKind::Label,
+                 .geometry = {16, 16, 344, 184},
+                 .text = kRules,
+                 .look = {.fontPixelHeight = 14,
+                          .alignment = TextAlignment::LeftTopWrapped,
+                          .frameWidth = 8},
+                 .describesWindow = true},
+            },
+    };
+}
+
+std::vector<WindowDescription> programWindows() {
+    return {mainWindowDescription(), instructionsWindowDescription()};
+}

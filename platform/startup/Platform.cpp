@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/startup/Platform.h"
+
+#include "platform/services/DescriptorReserve.h"
+#include "platform/services/EventLoops.h"
+#include "platform/services/ExitCallbacks.h"
+#include "platform/services/RuntimeError.h"
+#include "platform/services/WaitAlarm.h"
+#include "platform/startup/FontCoverage.h"
+#include "platform/startup/StartupMessages.h"
+#include "platform/windows/WindowLoading.h"
+#include "platform/windows/WindowRegistry.h"
+#include "text/TextFailure.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace platform {
+
+int runPlatform(char* programPath, EntryRoutine entry) {
+    // Qt would take options from the command line; the program takes none.
+    int argumentCount = 1;
+    char* arguments[] = {programPath, nullptr};
+    StartupMessages startup;
+    QApplication application(argumentCount, arguments);
+    startup.handOn();
+    QApplication::setApplicationName(QStringLiteral("mnevola"));
+    QApplication::setDesktopFileName(QStringLiteral(MNEVOLA_APP_ID));
+    // The toolkit's own words (the answer box's context menu) in Chinese.
+    QTranslator toolkitWords;
+    if (toolkitWords.load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&toolkitWords);
+    }
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    text::setFailureHandler(runtimeError);
+    entry();
+    const int exitCode = quitExitCode();
+    // The windows go first: the exit callbacks run once none is left.
+    releasePlatform();
+    runExitCallbacks();
+    return exitCode;
+}
+
+void startPlatform(std::vector<WindowDescription> descriptions,
+                   std::vector<EventBinding> bindings) {
+    windowRegistry().descriptions = std::move(descriptions);
+    windowRegistry().bindings = std::move(bindings);
+    // The program ends when its own windows say so, not when Qt thinks.
+    QApplication::setQuitOnLastWindowClosed(false);
+    reportMissingFont(windowRegistry().descriptions);
+    holdDescriptorReserve();
+}
+
+void releasePlatform() {
+    releaseWindows();
+    releaseWaitAlarm();
+    releaseDescriptorReserve();
+    clearQuitRequest();
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Mnevola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// A message box modal to the whole program: no window of the program takes
+// input until the player dismisses it. The game names no owner; the box is
+// the transient child of the program's shown window (messageBoxOwner).
+// "\r\n" in the text is one line break.
+void showMessageBox(std::string_view text, std::string_view title);
+
+} // namespace platform
