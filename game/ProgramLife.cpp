@@ -3,6 +3,7 @@
 
 #include "game/ProgramLife.h"
 
+#include "game/EnglishPhrases.h"
 #include "game/EventBindings.h"
 #include "game/GameState.h"
 #include "game/WindowDescriptions.h"
@@ -17,7 +18,7 @@ void programMain() {
 }
 
 void startProgram() {
-    platform::startPlatform(programWindows(), eventBindings());
+    platform::startPlatform(programWindows(), eventBindings(), englishPhrases());
     std::fesetenv(FE_DFL_ENV);
     allocateSequence();
     platform::registerExitCallback(releaseSequence);

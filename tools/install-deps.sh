@@ -23,6 +23,9 @@ TEST_DEPS=(
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     orca speech-dispatcher speech-dispatcher-audio-plugins
+    # the voice whose timing the by-ear tests hold each utterance to, and
+    # the sources of the Chinese locale they make with localedef
+    espeak-ng locales
     fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 ibus ibus-libpinyin
     clang libclang-rt-14-dev valgrind strace
     desktop-file-utils appstream dpkg-dev file

@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 tools/install-deps.sh test
-cmake -S . -B build -DMNEVOLA_REQUIRE_ALL_WINDOW_SYSTEMS=ON
+# The package test installs the .deb with apt and removes it: asked for here,
+# on a test machine, never by a plain ctest.
+cmake -S . -B build -DMNEVOLA_REQUIRE_ALL_WINDOW_SYSTEMS=ON -DMNEVOLA_PACKAGE_TEST=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j2
 

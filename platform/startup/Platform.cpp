@@ -3,6 +3,7 @@
 
 #include "platform/startup/Platform.h"
 
+#include "platform/accessibility/SpokenText.h"
 #include "platform/services/DescriptorReserve.h"
 #include "platform/services/EventLoops.h"
 #include "platform/services/ExitCallbacks.h"
@@ -46,10 +47,11 @@ int runPlatform(char* programPath, EntryRoutine entry) {
     return exitCode;
 }
 
-void startPlatform(std::vector<WindowDescription> descriptions,
-                   std::vector<EventBinding> bindings) {
+void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings,
+                   std::vector<text::EnglishPhrase> englishPhrases) {
     windowRegistry().descriptions = std::move(descriptions);
     windowRegistry().bindings = std::move(bindings);
+    useEnglishPhrases(std::move(englishPhrases));
     // The program ends when its own windows say so, not when Qt thinks.
     QApplication::setQuitOnLastWindowClosed(false);
     reportMissingFont(windowRegistry().descriptions);

@@ -7,6 +7,7 @@
 // entry routine, the program's windows handed in, and the shutdown after it.
 
 #include "platform/windows/EventBinding.h"
+#include "text/SpokenForms.h"
 #include "ui/WindowDescription.h"
 
 #include <vector>
@@ -22,11 +23,12 @@ using EntryRoutine = void (*)();
 // command line is not looked at.
 int runPlatform(char* programPath, EntryRoutine entry);
 
-// Takes the descriptions of the program's windows and which routine each of
-// their events calls, says on standard error when no installed font can draw
-// their texts, and holds descriptors in reserve for the error box. Shows
-// nothing.
-void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings);
+// Takes the descriptions of the program's windows, which routine each of
+// their events calls and what the program's texts say in English, says on
+// standard error when no installed font can draw the texts, and holds
+// descriptors in reserve for the error box. Shows nothing.
+void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings,
+                   std::vector<text::EnglishPhrase> englishPhrases);
 
 // Destroys every window, closes the waits' alarm and the descriptors held in
 // reserve, and forgets the window descriptions and the quit request: the

@@ -3,6 +3,7 @@
 
 #include "platform/windows/ControlAccess.h"
 
+#include "platform/accessibility/SpokenText.h"
 #include "platform/services/RuntimeError.h"
 #include "platform/windows/DisplayText.h"
 #include "platform/windows/WindowRegistry.h"
@@ -40,11 +41,12 @@ void setControlText(Control control, std::string_view text) {
     if (auto* box = qobject_cast<ui::AnswerBox*>(widget)) {
         box->setContent(toDisplayText(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const QString shown = toDisplayText(text);
-        label->setText(shown);
-        loadedWindow(control.window)->textShown(control.name, shown);
+        label->setText(toDisplayText(text));
+        label->setAccessibleName(spokenText(text));
+        loadedWindow(control.window)->textShown(control.name, label->accessibleName());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(toDisplayText(text));
+        button->setAccessibleName(spokenText(text));
     }
 }
 

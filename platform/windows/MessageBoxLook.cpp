@@ -3,6 +3,7 @@
 
 #include "platform/windows/MessageBoxLook.h"
 
+#include "platform/accessibility/SpokenText.h"
 #include "platform/windows/DisplayText.h"
 
 #include <QAbstractButton>
@@ -29,11 +30,17 @@ void fitTitle(QMessageBox& box) {
 
 void dressMessageBox(QMessageBox& box, std::string_view title, std::string_view text) {
     box.setWindowTitle(toDisplayText(title));
+    box.setAccessibleName(spokenText(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(toDisplayText(text));
+    if (auto* shown = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        shown->setAccessibleName(spokenText(text));
+    }
     box.setStandardButtons(QMessageBox::Ok);
     QAbstractButton* ok = box.button(QMessageBox::Ok);
-    ok->setText(QStringLiteral("确定"));
+    constexpr std::string_view kOk = "确定";
+    ok->setText(toDisplayText(kOk));
+    ok->setAccessibleName(spokenText(kOk));
     ok->setIcon(QIcon());
     fitTitle(box);
 }

@@ -4,6 +4,7 @@
 #include "platform/windows/ProgramWindow.h"
 
 #include "platform/accessibility/AccessibleRoles.h"
+#include "platform/accessibility/SpokenText.h"
 #include "platform/windows/DescriptionScaling.h"
 #include "platform/windows/DisplayText.h"
 #include "platform/windows/EventDelivery.h"
@@ -38,6 +39,7 @@ ProgramWindow::ProgramWindow(const WindowDescription& description)
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(toDisplayText(windowNameText(description_.name)));
     setWindowTitle(toDisplayText(description_.caption));
+    setAccessibleName(spokenText(description_.caption));
     setAutoFillBackground(true);
     // Until the window system tells its frame, the client takes the outer size.
     setFixedSize(description_.outerWidth, description_.outerHeight);
@@ -73,8 +75,12 @@ QWidget* ProgramWindow::createControl(const ControlDescription& description) {
     }
     }
     widget->setObjectName(toDisplayText(description.name));
+    // An edit box's text is its content; its name comes from its label.
+    if (description.kind != ControlKind::EditBox) {
+        widget->setAccessibleName(spokenText(description.text));
+    }
     if (description.describesWindow) {
-        setAccessibleDescription(toDisplayText(description.text));
+        setAccessibleDescription(spokenText(description.text));
     }
     const Geometry& place = description.geometry;
     widget->setGeometry(place.left, place.top, place.width, place.height);
@@ -90,7 +96,10 @@ void ProgramWindow::bindEvents(const std::vector<EventBinding>& bindings) {
     for (const ControlDescription& description : description_.controls) {
         if (!description.labelFor.empty()) {
             if (auto* label = qobject_cast<QLabel*>(control(description.name))) {
-                label->setBuddy(control(description.labelFor));
+                QWidget* labelled = control(description.labelFor);
+                label->setBuddy(labelled);
+                // Qt would name it by the label's shown text, colon and all.
+                labelled->setAccessibleName(label->accessibleName());
             }
         }
     }
@@ -112,13 +121,13 @@ void ProgramWindow::bindEvents(const std::vector<EventBinding>& bindings) {
     }
 }
 
-void ProgramWindow::textShown(std::string_view controlName, const QString& text) {
+void ProgramWindow::textShown(std::string_view controlName, const QString& spoken) {
     const auto& controls = description_.controls;
     const auto shown =
         std::find_if(controls.begin(), controls.end(),
                      [controlName](const auto& each) { return each.name == controlName; });
     if (shown != controls.end() && shown->announced) {
-        announcer_.announce(text);
+        announcer_.announce(spoken);
     }
 }
 

@@ -27,9 +27,9 @@ class ProgramWindow : public QWidget {
     WindowName name() const { return description_.name; }
     QWidget* control(std::string_view name) const;
     QWidget* firstFocusableControl() const;
-    // The control now shows the text, set by the program: a screen reader
-    // says it when the control's description asks for that.
-    void textShown(std::string_view controlName, const QString& text);
+    // The control now shows a text, set by the program: a screen reader says
+    // its spoken form when the control's description asks for that.
+    void textShown(std::string_view controlName, const QString& spoken);
 
     // Connects the controls' events to the routines bound to them; what the
     // creation itself raised is thereby dropped.

@@ -1,87 +1,26 @@
 # SPDX-FileCopyrightText: 2026 Mnevola developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What a player of Mnevola has at hand under a real X server: a private X
-server (Xvfb), the accessibility bus, the texts of the game read through the
-accessibility tree (AT-SPI), and keys and clicks sent with xdotool.
+"""What a player of Mnevola sees under a real X server: the game's windows
+as the window system has them, and its texts read through the accessibility
+tree (AT-SPI). The session around it is desktop_session's.
 
-The scripts that import it run inside a session bus (dbus-run-session) and
-record their checks in `failures`.
+The tree holds the texts as a screen reader is to say them, in the session's
+language: the game runs in a Chinese session (chinese_locale.py), where they
+are the texts shown but for the symbols, the question "54减46等于几" for
+"54-46=?" and the prompt "输入答案" for "输入答案：".
 """
 
-import os
 import re
-import select
 import subprocess
-import tempfile
 import time
 
 import pyatspi
 
-from x_server import start_x_server  # noqa: F401 (for the scripts)
+from desktop_session import check, wait_for, xdotool
 
-failures = []
-
-
-def check(condition, what):
-    """Records the check and returns its condition."""
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def poll(predicate, seconds):
-    """The predicate's first true value within the time, or None."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
-
-
-def wait_for(predicate, seconds, what):
-    value = poll(predicate, seconds)
-    check(bool(value), what)
-    return value
-
-
-def stop(*processes):
-    for process in processes:
-        if process.poll() is None:
-            process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
-def bus_name_owned(name):
-    """Whether the name has an owner on the session bus, asked without
-    starting whatever the bus would start for it."""
-    reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
-                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                            "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
-                           capture_output=True, text=True, timeout=10)
-    return reply.returncode == 0 and reply.stdout.strip().endswith("true")
-
-
-def start_accessibility_bus():
-    """Starts the accessibility bus for the display in DISPLAY and waits until
-    it owns its name: asked earlier, the session bus would start another
-    launcher, one that knows nothing of this display. The launcher ends with
-    the display, taking its own bus along."""
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                stderr=subprocess.DEVNULL)
-    wait_for(lambda: bus_name_owned("org.a11y.Bus"), 10, "the accessibility bus is up")
-    return launcher
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+# The question as the tree holds it.
+QUESTION = re.compile(r"(\d+)(加|减)(\d+)等于几")
 
 
 def window_ids(title):
@@ -104,12 +43,6 @@ def centre(window):
                  xdotool("getwindowgeometry", "--shell", window).splitlines())
     return (int(place["X"]) + int(place["WIDTH"]) // 2,
             int(place["Y"]) + int(place["HEIGHT"]) // 2)
-
-
-def type_keys(text):
-    for character in text:
-        xdotool("key", {"-": "minus"}.get(character, character))
-        time.sleep(0.05)
 
 
 def application():
@@ -151,7 +84,7 @@ def display_text():
 
 
 def answer_box():
-    return find("text", "输入答案：")
+    return find("text", "输入答案")
 
 
 def answer_box_text():
@@ -176,7 +109,7 @@ def watch_digits():
     for second in range(1, 6):
         time.sleep(max(0.0, shown_at + second + 0.5 - time.monotonic()))
         shown.append(display_text())
-    wait_for(lambda: (display_text() or "").endswith("=?"), 3, "the question is shown")
+    wait_for(lambda: QUESTION.fullmatch(display_text() or ""), 3, "the question is shown")
     question = display_text() or ""
     check(all(re.fullmatch(r"\d", d or "") for d in shown),
           f"six digits were read one by one ({shown})")
@@ -185,9 +118,9 @@ def watch_digits():
 
 def answer_to(question):
     """The answer to the question as the display reads it, or None."""
-    asked = re.fullmatch(r"(\d+)([+-])(\d+)=\?", question or "")
+    asked = QUESTION.fullmatch(question or "")
     check(asked is not None, f"the question reads as a sum or a difference ({question})")
     if asked is None:
         return None
     left, operator, right = asked.groups()
-    return int(left) + int(right) if operator == "+" else int(left) - int(right)
+    return int(left) + int(right) if operator == "加" else int(left) - int(right)

@@ -21,10 +21,11 @@ import time
 
 import pyatspi
 
-from desktop_player import (answer_box, answer_to, check, display_text, failures, find,
-                            start_accessibility_bus, start_x_server, stop, type_keys, wait_for,
-                            walk, watch_digits, window_ids, xdotool, xprop,
-                            transient_for, centre)
+from chinese_locale import chinese_session
+from desktop_player import (QUESTION, answer_box, answer_to, display_text, find, walk,
+                            watch_digits, window_ids, xprop, transient_for, centre)
+from desktop_session import (check, failures, start_accessibility_bus, start_x_server, stop,
+                             type_keys, wait_for, xdotool)
 
 GAME = sys.argv[1]
 SKIPPED = 77
@@ -37,8 +38,10 @@ def main():
         return SKIPPED
     server, os.environ["DISPLAY"] = x_server
     bus = start_accessibility_bus()
-    # The game runs on this X server, whatever platform the caller's environment names.
-    game = subprocess.Popen([GAME], env={**os.environ, "QT_QPA_PLATFORM": "xcb",
+    # The game runs on this X server, whatever platform the caller's environment
+    # names, in a Chinese session.
+    game = subprocess.Popen([GAME], env={**os.environ, **chinese_session(),
+                                         "QT_QPA_PLATFORM": "xcb",
                                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
     try:
         return play(game)
@@ -83,7 +86,7 @@ def play(game):
     if round_seen is None:
         return 1
     shown, question, took = round_seen
-    check(question.endswith("=?"), f"the question follows the digits ({question})")
+    check(QUESTION.fullmatch(question), f"the question follows the digits ({question})")
     # Loose above: each reading walks the accessibility tree, slowly under the sanitizers.
     check(5.5 < took < 9.0, f"six digits take about six seconds ({took:.2f} s)")
     box = answer_box()
@@ -117,7 +120,7 @@ def play(game):
     xdotool("key", "space", "7")
 
     # A wrong answer in the seven-digit round: the score box, read aloud.
-    wait_for(lambda: (display_text() or "").endswith("=?"), 10, "the second question")
+    wait_for(lambda: QUESTION.fullmatch(display_text() or ""), 10, "the second question")
     took = time.monotonic() - next_started
     # Loose above for slow tree walks; a restart by the Space would bring the
     # question five and a half seconds later, after 12.5 s.
@@ -131,7 +134,7 @@ def play(game):
                       "the score box is readable")
     if dialog:
         texts = [n.name for n in walk(dialog) if n.getRoleName() == "label"]
-        check("你的成绩是6分\n正常人类！" in texts, f"the score box reads the verdict {texts}")
+        check("你的成绩是6分\n正常人类" in texts, f"the score box reads the verdict {texts}")
     check(display_text() == "错误", "the display reads 错误")
     main_window = window_ids("Mnevola")
     box_window = wait_for(lambda: window_ids("本次成绩"), 5, "the score box is mapped")

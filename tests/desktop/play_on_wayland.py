@@ -24,8 +24,7 @@ import sys
 import tempfile
 import time
 
-from desktop_player import check, failures, poll, xdotool
-from x_server import start_x_server
+from desktop_session import check, failures, poll, start_x_server, xdotool
 
 SKIPPED = 77
 

@@ -8,19 +8,26 @@ On a private X server (Xvfb) it starts the accessibility bus, with the
 org.a11y.Status properties IsEnabled and ScreenReaderEnabled set, Speech
 Dispatcher with one output module that writes every utterance to a file
 with the time it began and ended (speech-dispatcher/), and Orca with speech
-on, settings of its own and debug output in orca_log (orca_instance.py).
-The session is ready once Orca has said its greeting, about a second after
-the start. A program started through the session runs on that display with
-Qt's accessibility bridge on; the test reads what Orca said from the file.
-Nothing outside a temporary directory is read or written: HOME and the XDG
-directories point into it and GSettings keeps to memory. The directory is
-kept when the session ends with an exception.
+on, settings of its own at a punctuation level of the test's and debug
+output in orca_log (orca_instance.py). The session is ready once Orca has
+said its greeting, about a second after the start. A program started
+through the session runs on that display with Qt's accessibility bridge on;
+the test reads what Orca said from the file. Nothing outside a temporary
+directory is read or written: HOME and the XDG directories point into it and
+GSettings keeps to memory. The directory is kept when the session ends with
+an exception.
+
+The session's language is English (C.UTF-8) or Chinese (zh_CN.UTF-8, made
+with localedef: chinese_locale.py): Orca, Speech Dispatcher and the program
+all run in it, so Orca's words, its voice's language and the symbol names of
+Speech Dispatcher's tables are that language's.
 
 Orca speaks at Speech Dispatcher's "message" priority: its utterances queue
-and none cuts off another; only Orca's own stop (a key press) does. With
-ms_per_char above 0 the recorder takes that long a character, so queueing
-and cutting off show as they would with a voice: an utterance cut off has no
-end time.
+and none cuts off another; only Orca's own stop (a key press) does. A voiced
+session holds each utterance for as long as espeak-ng takes to say it at its
+default rate (Mandarin with latin as pinyin for Chinese, English otherwise),
+so queueing and cutting off show as they would with that voice: an
+utterance cut off has no end time.
 
 Run it inside a session bus of its own:
     dbus-run-session -- /usr/bin/python3 test.py
@@ -30,12 +37,13 @@ Run it inside a session bus of its own:
 
 From the command line it plays a program and prints what Orca said
 (it starts its own session bus):
-    tests/desktop/screen_reader_session.py [--ms-per-char N] [--seconds S] -- PROGRAM [ARGS]
+    tests/desktop/screen_reader_session.py [--language zh] [--punctuation none] [--voiced]
+                                           [--seconds S] -- PROGRAM [ARGS]
 
 Where no X server can be started it raises Unavailable; a test exits with
 77 then, which CTest counts as skipped. Debian packages: orca (with
 speech-dispatcher and python3-pyatspi), at-spi2-core, xvfb, xdotool,
-dbus-daemon and dbus-bin.
+dbus-daemon, dbus-bin, espeak-ng and locales.
 """
 
 import argparse
@@ -48,12 +56,13 @@ import tempfile
 import time
 from typing import Callable, NamedTuple, Optional
 
-from desktop_player import stop
-from x_server import start_x_server
+from chinese_locale import chinese_session
+from desktop_session import bus_name_owned, home_places, start_x_server, stop, wait_until, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPEECH_CONFIG = os.path.join(HERE, "speech-dispatcher")
-ORCA_GREETING = "Screen reader on."
+# How Orca's greeting begins in each language.
+ORCA_GREETINGS = {"en": "Screen reader on", "zh": "屏幕阅读器启用"}
 
 
 class Unavailable(Exception):
@@ -73,10 +82,14 @@ class ScreenReaderSession:
     """Everything a screen reader user has, on a display of its own; a
     context manager that ends all it started."""
 
-    def __init__(self, ms_per_char: int = 0, keep_files: bool = False):
-        """ms_per_char: how long the recorder takes over each character, so
-        that utterances queue and get cut off as they would with a voice."""
-        self.ms_per_char = ms_per_char
+    def __init__(self, language: str = "en", punctuation: str = "most", voiced: bool = False,
+                 keep_files: bool = False):
+        """language: "en" or "zh"; punctuation: Orca's level, "none", "some",
+        "most" or "all"; voiced: each utterance takes as long as a voice
+        would take to say it."""
+        self.language = language
+        self.punctuation = punctuation
+        self.voiced = voiced
         self.keep_files = keep_files
         self.processes = []
         self.directory = ""
@@ -119,10 +132,8 @@ class ScreenReaderSession:
         return os.path.join(self.directory, *parts)
 
     def _make_environment(self):
-        home = self._path("home")
-        runtime = self._path("runtime")
-        for directory in (home, runtime, self._path("logs")):
-            os.makedirs(directory, mode=0o700)
+        places = home_places(self._path("home"))
+        os.makedirs(self._path("logs"), mode=0o700)
         self.speech_log = self._path("speech.log")
         self.orca_log = self._path("logs", "orca-debug.log")
         self.program_log = self._path("logs", "program.log")
@@ -130,21 +141,17 @@ class ScreenReaderSession:
         keep = ("PATH", "DBUS_SESSION_BUS_ADDRESS", "TMPDIR", "ASAN_OPTIONS", "UBSAN_OPTIONS",
                 "LSAN_OPTIONS")
         self.env = {name: os.environ[name] for name in keep if name in os.environ}
+        self.env.update(chinese_session() if self.language == "zh" else {"LANG": "C.UTF-8"})
         self.env.update({
-            "HOME": home,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-            "XDG_RUNTIME_DIR": runtime,
+            **places,
             # A setting written through GSettings (the bus launcher writes the
             # screen reader flag) must not reach the user's dconf database.
             "GSETTINGS_BACKEND": "memory",
-            # English role names and messages whatever the machine's locale.
-            "LANG": "C.UTF-8",
-            "SPEECHD_ADDRESS": "unix_socket:" + self._path("runtime", "speechd.sock"),
+            "SPEECHD_ADDRESS": "unix_socket:"
+                               + os.path.join(places["XDG_RUNTIME_DIR"], "speechd.sock"),
             "SPEECH_LOG": self.speech_log,
             "SPEECH_RECORDER": os.path.join(SPEECH_CONFIG, "record-utterance"),
-            "SPEECH_MS_PER_CHAR": str(self.ms_per_char),
+            "SPEECH_VOICED": "1" if self.voiced else "0",
         })
 
     def _spawn(self, argv, log_name, env=None, **options):
@@ -182,10 +189,8 @@ class ScreenReaderSession:
                     "at-spi-bus-launcher.log")
         # Asked before the launcher owns its name, the session bus would start
         # another launcher, one that knows nothing of this display.
-        wait_until(lambda: self._dbus_reply("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                            "org.freedesktop.DBus.NameHasOwner",
-                                            "string:org.a11y.Bus").endswith("true"),
-                   10, "the accessibility bus launcher")
+        wait_until(lambda: bus_name_owned("org.a11y.Bus", self.env), 10,
+                   "the accessibility bus launcher")
         # Qt builds its tree for IsEnabled; a program that speaks for itself
         # asks ScreenReaderEnabled, which a desktop sets with Orca's start.
         for name in ("IsEnabled", "ScreenReaderEnabled"):
@@ -221,17 +226,18 @@ class ScreenReaderSession:
 
     def _start_orca(self):
         self.orca = self._spawn(["/usr/bin/python3", os.path.join(HERE, "orca_instance.py"),
-                                 self._path("orca-settings"), self.orca_log], "orca.out")
+                                 self._path("orca-settings"), self.orca_log, self.punctuation],
+                                "orca.out")
         # Orca greets once it listens to the accessibility bus and speaks; the
         # program starts to an idle voice.
+        greeting = ORCA_GREETINGS[self.language]
         self._wait_while_running(
-            self.orca, lambda: any(said.end for said in self.utterances_of(ORCA_GREETING)), 30,
-            "Orca")
+            self.orca, lambda: any(said.end and said.text.startswith(greeting)
+                                   for said in self.utterances()), 30, "Orca")
 
     def start(self, argv, extra_env=None):
-        """Starts a program on the session's display, Qt's accessibility
-        bridge on, its output in program_log. extra_env may set LANG, which
-        is C.UTF-8 otherwise."""
+        """Starts a program on the session's display, in the session's
+        language, Qt's accessibility bridge on, its output in program_log."""
         env = {**self.env, "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
         env.update(extra_env or {})
         return self._spawn(argv, "program.log", env)
@@ -266,22 +272,16 @@ class ScreenReaderSession:
 
     def key(self, *keys):
         """Types keys (xdotool names) into the focused window."""
-        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True,
-                       timeout=10)
-
-
-def wait_until(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"{what} not ready within {seconds} s")
-        time.sleep(0.02)
+        xdotool("key", "--clearmodifiers", *keys, env=self.env)
 
 
 def main():
     parser = argparse.ArgumentParser(
         description="Plays a program with Orca and prints what it said.")
-    parser.add_argument("--ms-per-char", type=int, default=0)
+    parser.add_argument("--language", choices=["en", "zh"], default="en")
+    parser.add_argument("--punctuation", choices=["none", "some", "most", "all"], default="most")
+    parser.add_argument("--voiced", action="store_true",
+                        help="hold each utterance as long as espeak-ng takes to say it")
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--keep", action="store_true", help="keep the session's files")
     parser.add_argument("program", nargs=argparse.REMAINDER)
@@ -293,7 +293,7 @@ def main():
         os.execvpe("dbus-run-session", ["dbus-run-session", "--", "/usr/bin/python3", *sys.argv],
                    {**os.environ, "SCREEN_READER_OWN_BUS": "1"})
     started = time.monotonic()
-    with ScreenReaderSession(args.ms_per_char, args.keep) as session:
+    with ScreenReaderSession(args.language, args.punctuation, args.voiced, args.keep) as session:
         print(f"ready in {time.monotonic() - started:.2f} s", flush=True)
         begun = time.time()
         process = session.start(program)

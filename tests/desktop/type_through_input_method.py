@@ -32,9 +32,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from desktop_player import (answer_box_text, answer_to, bus_name_owned, check, display_text,
-                            failures, find, poll, start_accessibility_bus, start_x_server,
-                            stop, type_keys, wait_for, watch_digits, window_ids, xdotool)
+from chinese_locale import chinese_session
+from desktop_player import answer_box_text, answer_to, display_text, find, watch_digits, window_ids
+from desktop_session import (bus_name_owned, check, failures, poll, press, private_home,
+                             start_accessibility_bus, start_x_server, stop, type_keys, wait_for,
+                             xdotool)
 
 INPUT_METHOD, GAME, PLAIN_LINE_EDIT = sys.argv[1:4]
 
@@ -78,16 +80,6 @@ PRELUDES = [
 
 def run(*command):
     return subprocess.run(command, capture_output=True, text=True, timeout=10).stdout.strip()
-
-
-def private_home(root):
-    """Gives this process and all it starts, also what the session bus
-    starts on demand, a home of their own."""
-    places = {"HOME": root, "XDG_CONFIG_HOME": f"{root}/config", "XDG_CACHE_HOME": f"{root}/cache",
-              "XDG_DATA_HOME": f"{root}/data", "XDG_RUNTIME_DIR": f"{root}/runtime"}
-    for place in places.values():
-        os.makedirs(place, mode=0o700, exist_ok=True)
-    os.environ.update(places)
 
 
 def start_daemon(command):
@@ -181,12 +173,6 @@ def focused_window(title):
     return window_ids(title) and run("xdotool", "getwindowfocus", "getwindowname") == title
 
 
-def press(*keys):
-    for key in keys:
-        xdotool("key", key)
-        time.sleep(0.05)
-
-
 def composes_in_plain_field(module):
     """Whether "ni" and "1" typed into a plain line edit give it Chinese. The
     input method's side of the field may come up after the window does:
@@ -270,7 +256,8 @@ def enter(prelude, digits, then, inserted):
 
 def play(module):
     inserted = record_box_insertions()
-    game = subprocess.Popen([GAME], env=qt_environment(module))
+    # In a Chinese session: the accessibility tree holds the texts in Chinese.
+    game = subprocess.Popen([GAME], env={**qt_environment(module), **chinese_session()})
     try:
         wait_for(lambda: find("frame", "说明"), 10, "the rules window is readable")
         press("Escape")

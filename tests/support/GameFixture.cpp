@@ -25,6 +25,14 @@ void closeWhenShown(const char* objectName) {
     poll->start(0);
 }
 
+QStringList digitTexts(const std::vector<int>& digits) {
+    QStringList texts;
+    for (int digit : digits) {
+        texts << QString::number(digit);
+    }
+    return texts;
+}
+
 GameFixture::GameFixture() {
     gameState = GameState{};
     closeWhenShown("InstructionsWindow");

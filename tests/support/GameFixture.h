@@ -11,6 +11,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+
+#include <vector>
 
 class GameFixture {
   public:
@@ -35,6 +38,9 @@ class GameFixture {
     // Plays the current round's question right and recalls `count` digits.
     static void answerAndRecall(int count);
 };
+
+// The digits as the display shows them, a text each.
+QStringList digitTexts(const std::vector<int>& digits);
 
 // Closes the top-level window of that name once it is shown.
 void closeWhenShown(const char* objectName);

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSize>
 #include <QString>
+#include <QTest>
 
 class VirtualDisplay {
   public:
@@ -36,3 +37,13 @@ class VirtualDisplay {
     QString name_;
     QString failure_;
 };
+
+// Skips the running test, with the server's words, where `display` could not
+// be started: a machine without Xvfb is no failure of the game.
+#define SKIP_WITHOUT_X_SERVER(display)                                                             \
+    do {                                                                                           \
+        if ((display).name().isEmpty()) {                                                          \
+            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +               \
+                             (display).failure()));                                                \
+        }                                                                                          \
+    } while (false)

@@ -103,10 +103,7 @@ class XServerLossTest : public QObject {
         QFETCH(int, signal);
         QFETCH(QString, phase);
         VirtualDisplay display;
-        if (display.name().isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
-                             display.failure()));
-        }
+        SKIP_WITHOUT_X_SERVER(display);
         QTemporaryDir workingDirectory;
         const CoreFiles cores({workingDirectory.path(),
                                QFileInfo(qEnvironmentVariable("MNEVOLA_GAME")).absolutePath()});

@@ -49,7 +49,7 @@ class WindowServicesTest : public QObject {
         // MainWindow with only the answer box's event bound, to a counter.
         platform::startPlatform(
             {mainWindowDescription()},
-            {{MainWindow::answerBox, platform::Event::ContentChanged, countChange}});
+            {{MainWindow::answerBox, platform::Event::ContentChanged, countChange}}, {});
         platform::loadStartupWindow(WindowName::MainWindow);
     }
     void cleanup() { platform::releasePlatform(); }

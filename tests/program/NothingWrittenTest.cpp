@@ -206,10 +206,7 @@ class NothingWrittenTest : public QObject {
         QVERIFY2(!qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").isEmpty(),
                  "run inside a session bus: dbus-run-session -- NothingWrittenTest");
         display = std::make_unique<VirtualDisplay>();
-        if (display->name().isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
-                             display->failure()));
-        }
+        SKIP_WITHOUT_X_SERVER(*display);
         runtimeFolder = scratch.filePath(QStringLiteral("runtime"));
         QVERIFY(QDir().mkpath(runtimeFolder));
         QFile::setPermissions(runtimeFolder,

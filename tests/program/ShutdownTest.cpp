@@ -101,12 +101,7 @@ class ShutdownTest : public QObject {
         return environment;
     }
 
-    void requireDisplay() {
-        if (display->name().isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
-                             display->failure()));
-        }
-    }
+    void requireDisplay() { SKIP_WITHOUT_X_SERVER(*display); }
 
   private slots:
     void initTestCase() {

@@ -29,14 +29,6 @@ int pixelsOf(int points) {
     return qRound(points * QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72);
 }
 
-QStringList digitTexts(const std::vector<int>& digits) {
-    QStringList texts;
-    for (int digit : digits) {
-        texts << QString::number(digit);
-    }
-    return texts;
-}
-
 QStringList toList(const std::vector<QString>& texts) {
     return QStringList(texts.begin(), texts.end());
 }

@@ -260,10 +260,7 @@ class TextFitTest : public QObject {
     }
     // Each text fits its control at each scale.
     void textsFit() {
-        if (display->name().isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
-                             display->failure()));
-        }
+        SKIP_WITHOUT_X_SERVER(*display);
         QFETCH(int, dotsPerInch);
         QFETCH(QProcessEnvironment, toolkit);
         QFETCH(QString, windowScale);

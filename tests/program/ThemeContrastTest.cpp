@@ -225,10 +225,7 @@ class ThemeContrastTest : public QObject {
     }
     // Each text reads on its background under each theme.
     void textsRead() {
-        if (display->name().isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
-                             display->failure()));
-        }
+        SKIP_WITHOUT_X_SERVER(*display);
         QFETCH(QProcessEnvironment, theme);
         QFETCH(QString, face);
         theme.insert(kExpectedFace, face);

@@ -6,7 +6,15 @@
 // gets none), at random moments of every phase: between events, inside the
 // waits of the digit display and of the two pauses at every depth of nested
 // starts, and while the score box is open. Esc now and then closes the game,
-// and a new one starts. After every event the game's invariants hold.
+// and a new one starts.
+//
+// Its real oracle is that nothing stops the game: no fatal error box, no
+// crash, no hang. The game's counters staying in their ranges holds by the
+// code's own construction and is checked only as a tripwire; what can break
+// is what the player sees, checked after every event: the display shows a
+// digit, a question or one of the game's messages; at rest the answer box
+// takes input exactly when an entry is expected; and a score box comes only
+// after a wrong entry.
 //
 // MNEVOLA_MONKEY_SEED replays a seed, MNEVOLA_MONKEY_EVENTS makes a long run:
 //   MNEVOLA_MONKEY_EVENTS=200000 QT_QPA_PLATFORM=offscreen build/tests/MonkeyTest
@@ -20,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -34,6 +43,12 @@ enum Phase { Rest, Digits, Question, Recall, FirstPause, SecondPause, NestedStar
 constexpr std::array kPhaseNames = {"at rest",        "the digits",      "the question",
                                     "the recall",     "the first pause", "the second pause",
                                     "a nested start", "the score box"};
+
+// Everything the display ever shows: "点击开始", a digit, a question, and the
+// messages of judging and of the pauses between rounds.
+const QRegularExpression kDisplayTexts(
+    QStringLiteral("^(点击开始|[0-9]|[0-9]+[+-][0-9]+=\\?|倒序输入数字|错误|第[0-9]+个数字正确|"
+                   "本轮挑战成功|开始下一轮)$"));
 
 // Deeper than this the monkey stops starting rounds inside waits, so that a
 // long run cannot overflow the stack.
@@ -79,6 +94,31 @@ class MonkeyTest : public QObject {
             check(text::gb2312Length(box->text().toStdString()) <= 2,
                   "the answer box holds at most 2 bytes of GB2312");
         }
+        const QString shown = GameFixture::display()->text();
+        check(kDisplayTexts.match(shown).hasMatch(),
+              "the display shows a digit, a question or a message of the game");
+        if (waitsUnderWay == 0 && !scoreBoxOpen) {
+            // At rest the game waits either for a click on the start button
+            // (before the first round, after a wrong answer to the question)
+            // or for an entry.
+            const bool entryExpected =
+                shown != QStringLiteral("点击开始") && shown != QStringLiteral("错误");
+            check(GameFixture::answerBox()->isEnabled() == entryExpected,
+                  "at rest, the answer box open exactly when an entry is expected");
+        }
+    }
+
+    // A score box comes only from a wrong entry: the answer to the question
+    // (the display then says 错误) or the digit due, in reverse order.
+    void checkScoreBox(const QMessageBox& box) {
+        check(box.windowTitle() == QStringLiteral("本次成绩"),
+              "every message box a score box (no fatal error)");
+        const bool questionWrong = GameFixture::display()->text() == QStringLiteral("错误") &&
+                                   gameState.enteredValue != gameState.answer;
+        const int due = gameState.digitCount - gameState.recalledCount + 1;
+        const bool digitWrong =
+            due >= 1 && due <= gameState.digitCount && sequenceAt(due) != gameState.enteredValue;
+        check(questionWrong || digitWrong, "a score box only after a wrong entry");
     }
 
     Phase phase() const {
@@ -270,6 +310,7 @@ class MonkeyTest : public QObject {
     // Every message box, once shown, is handled from inside its own loop.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show) {
+            checkScoreBox(*box);
             QTimer::singleShot(0, box, [this, box] { actOnScoreBox(box); });
         }
         return false;

@@ -63,10 +63,7 @@ class ChineseFontTest : public QObject {
         QFETCH(bool, latinOnly);
         QFETCH(int, lines);
         VirtualDisplay display;
-        if (display.name().isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
-                             display.failure()));
-        }
+        SKIP_WITHOUT_X_SERVER(display);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), display.name());

@@ -171,10 +171,7 @@ class ClickStormTest : public QObject {
     void initTestCase() {
         QVERIFY(!qEnvironmentVariable("MNEVOLA_PROBE").isEmpty());
         display = std::make_unique<VirtualDisplay>();
-        if (display->name().isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("no X server could be started here: ") +
-                             display->failure()));
-        }
+        SKIP_WITHOUT_X_SERVER(*display);
     }
     void cleanupTestCase() { display.reset(); }
 

@@ -6,11 +6,9 @@
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
-#include "game/WindowDescriptions.h"
 #include "platform/services/Services.h"
 #include "platform/startup/Platform.h"
 #include "support/GameFixture.h"
-#include "ui/GradientFrame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -134,10 +132,13 @@ class InstructionsWindowTest : public QObject {
             }
         }
         QVERIFY(firstInkRow >= 8 && firstInkRow < 8 + 14);
-        // The corners' diagonals belong to the side bands' gradient.
+        // The corners' diagonals belong to the side bands' gradient: grey 128
+        // on each band's top row or left column, white 255 halfway, in even
+        // steps, then back down towards grey.
+        const int band[] = {128, 159, 191, 223, 255, 224, 192, 160};
         for (int k = 0; k < 8; ++k) {
-            QCOMPARE(image.pixelColor(k, k).red(), ui::frameLevel(k, 8));
-            QCOMPARE(image.pixelColor(343 - k, 183 - k).red(), ui::frameLevel(7 - k, 8));
+            QCOMPARE(image.pixelColor(k, k).red(), band[k]);
+            QCOMPARE(image.pixelColor(343 - k, 183 - k).red(), band[7 - k]);
         }
     }
 };

@@ -25,14 +25,6 @@ QWindow* mainWindowHandle() {
     return GameFixture::mainWindow()->windowHandle();
 }
 
-QStringList digitTexts(const std::vector<int>& digits) {
-    QStringList texts;
-    for (int digit : digits) {
-        texts << QString::number(digit);
-    }
-    return texts;
-}
-
 } // namespace
 
 class FocusTest : public QObject {
