@@ -20,6 +20,8 @@ RUN_DEPS=(
 # What the tests, the fuzzers and the benchmark need besides; extend it here.
 TEST_DEPS=(
     lintian fonts-dejavu-core weston
+    # the desktops' compositors, headless, with their XWayland
+    gnome-shell kwin-wayland kwin-style-breeze xwayland
     xvfb xauth xdotool x11-utils imagemagick
     dbus-x11 dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     orca speech-dispatcher speech-dispatcher-audio-plugins

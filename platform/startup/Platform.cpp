@@ -11,8 +11,10 @@
 #include "platform/services/WaitAlarm.h"
 #include "platform/startup/FontCoverage.h"
 #include "platform/startup/StartupMessages.h"
+#include "platform/startup/WindowSystemChoice.h"
 #include "platform/windows/WindowLoading.h"
 #include "platform/windows/WindowRegistry.h"
+#include "platform/windows/WindowRuleKeeper.h"
 #include "text/TextFailure.h"
 
 #include <QApplication>
@@ -27,8 +29,10 @@ int runPlatform(char* programPath, EntryRoutine entry) {
     int argumentCount = 1;
     char* arguments[] = {programPath, nullptr};
     StartupMessages startup;
+    chooseWindowSystem();
     QApplication application(argumentCount, arguments);
     startup.handOn();
+    WindowRuleKeeper ruleKeeper;
     QApplication::setApplicationName(QStringLiteral("mnevola"));
     QApplication::setDesktopFileName(QStringLiteral(MNEVOLA_APP_ID));
     // The toolkit's own words (the answer box's context menu) in Chinese.

@@ -8,9 +8,30 @@
 #include "platform/windows/MessageBoxLook.h"
 #include "platform/windows/MessageBoxOwner.h"
 
+#include <QAbstractButton>
 #include <QEventLoop>
+#include <QShortcut>
 
 namespace platform {
+
+namespace {
+
+// Return, Enter and Esc press the box's button from any window of the
+// program. A Wayland compositor knows nothing of modality: a click on a window
+// the box blocks gives that window the keyboard, and where the compositor
+// refuses to hand it back (GNOME refuses the program's request, which carries
+// the click's release), the toolkit drops every key sent to the blocked window
+// but those of an application-wide shortcut.
+void answerKeysFromEveryWindow(QMessageBox& box) {
+    QAbstractButton* button = box.buttons().constFirst();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        auto* shortcut = new QShortcut(key, &box);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    }
+}
+
+} // namespace
 
 void showMessageBox(std::string_view text, std::string_view title) {
     if (quitRequested()) {
@@ -18,6 +39,7 @@ void showMessageBox(std::string_view text, std::string_view title) {
     }
     QMessageBox box(messageBoxOwner());
     dressMessageBox(box, title, text);
+    answerKeysFromEveryWindow(box);
     // No window of the program takes input, nor closes, while it is open.
     box.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;

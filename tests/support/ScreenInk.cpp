@@ -6,21 +6,31 @@
 #include "ui/Contrast.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include <map>
+
 namespace {
 
-QColor commonest(const QHash<QRgb, int>& counts, int* count = nullptr) {
-    QRgb best = 0;
+// Pixels by colour, in a fixed order: the same shot always gives the same
+// answer, whatever the process's hash seed.
+using Counts = std::map<QRgb, int>;
+
+// The colour with the most pixels; of equally many, the one that stands out
+// most from `against`. A small text has only a few pixels of its solid
+// strokes, and as many of a pale rim shade, but the rims lie between the
+// strokes and the background.
+QColor commonest(const Counts& counts, const QColor& against, int* count = nullptr) {
+    QRgb best = against.rgb();
     int most = 0;
-    for (auto each = counts.cbegin(); each != counts.cend(); ++each) {
-        if (each.value() > most) {
-            best = each.key();
-            most = each.value();
+    for (const auto& [colour, pixels] : counts) {
+        if (pixels > most || (pixels == most && ui::contrastRatio(QColor(colour), against) >
+                                                    ui::contrastRatio(QColor(best), against))) {
+            best = colour;
+            most = pixels;
         }
     }
     if (count) {
@@ -56,21 +66,23 @@ QRect inDevicePixels(const QWidget* control, const QRect& area) {
 }
 
 Ink findInk(const QImage& shot, const QRect& area, double shading) {
-    QHash<QRgb, int> all;
+    Counts all;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             ++all[shot.pixel(x, y)];
         }
     }
-    const QColor background = commonest(all);
-    QHash<QRgb, int> rest;
-    for (auto each = all.cbegin(); each != all.cend(); ++each) {
-        if (standsOut(each.key(), background, shading)) {
-            rest.insert(each.key(), each.value());
+    // Any colour will do to settle a tie for the background, which fills
+    // most of the area.
+    const QColor background = commonest(all, Qt::black);
+    Counts rest;
+    for (const auto& [colour, pixels] : all) {
+        if (standsOut(colour, background, shading)) {
+            rest.emplace(colour, pixels);
         }
     }
     Ink found{background, background, 0};
-    found.ink = commonest(rest, &found.inkPixels);
+    found.ink = commonest(rest, background, &found.inkPixels);
     return found;
 }
 

@@ -27,8 +27,10 @@ struct Ink {
 
 // A text's solid strokes are its commonest colour after the background: the
 // antialiased rims spread over many shades, and a raised effect's edge is a
-// sliver beside the strokes. Shades within `shading` of the background (a
-// contrast ratio; a button's gradient needs some) count as background.
+// sliver beside the strokes; where a small text has as many pixels of a rim
+// shade as of its strokes, the strokes are the shade further from the
+// background. Shades within `shading` of the background (a contrast ratio; a
+// button's gradient needs some) count as background.
 Ink findInk(const QImage& shot, const QRect& area, double shading = 1.0);
 
 // Whether any pixel of the area's outermost rows or columns on those sides
