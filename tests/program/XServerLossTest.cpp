@@ -8,6 +8,7 @@
 // to crash the program.
 
 #include "support/CoreFiles.h"
+#include "support/GameProcess.h"
 #include "support/VirtualDisplay.h"
 #include "support/Xdotool.h"
 
@@ -49,20 +50,9 @@ bool screenChangesFrom(const QString& display, const QByteArray& before, int mil
 class XServerLossTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir noBus;
-
     // The game on the display as a player starts it, dumping core on a crash.
-    // The session bus address leads nowhere: with none set, the accessibility
-    // bridge's D-Bus library would start a bus of its own that outlives the
-    // test.
-    void startGame(QProcess& game, const QString& display, const QString& workingDirectory) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                           QStringLiteral("unix:path=") + noBus.filePath(QStringLiteral("none")));
-        game.setProcessEnvironment(environment);
+    static void startGame(QProcess& game, const QString& display, const QString& workingDirectory) {
+        game.setProcessEnvironment(gameEnvironment(display));
         game.setWorkingDirectory(workingDirectory);
         game.setChildProcessModifier(allowCoreDumps);
         game.start(qEnvironmentVariable("MNEVOLA_GAME"), {});

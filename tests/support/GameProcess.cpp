@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-void startGame(QProcess& game, const QString& display, const QProcessEnvironment& extra) {
+QProcessEnvironment gameEnvironment(const QString& display, const QProcessEnvironment& extra) {
     static const QTemporaryDir noBus;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -14,7 +14,11 @@ void startGame(QProcess& game, const QString& display, const QProcessEnvironment
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=") + noBus.filePath(QStringLiteral("none")));
     environment.insert(extra);
-    game.setProcessEnvironment(environment);
+    return environment;
+}
+
+void startGame(QProcess& game, const QString& display, const QProcessEnvironment& extra) {
+    game.setProcessEnvironment(gameEnvironment(display, extra));
     game.start(qEnvironmentVariable("MNEVOLA_GAME"), {});
 }
 

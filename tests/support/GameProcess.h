@@ -9,10 +9,14 @@
 #include <QProcess>
 #include <QString>
 
-// Starts the game on the display through xcb, with `extra` added to the test's
-// environment. The session bus address leads nowhere: with none set, the
+// The test's environment for the game on the display through xcb, with
+// `extra` added. The session bus address leads nowhere: with none set, the
 // accessibility bridge's D-Bus library would start a bus of its own that
 // outlives the test.
+QProcessEnvironment gameEnvironment(const QString& display,
+                                    const QProcessEnvironment& extra = QProcessEnvironment());
+
+// Starts the game in that environment.
 void startGame(QProcess& game, const QString& display,
                const QProcessEnvironment& extra = QProcessEnvironment());
 
