@@ -12,7 +12,7 @@ using platform::Event;
 std::vector<platform::EventBinding> eventBindings() {
     return {
         {{WindowName::MainWindow, {}}, Event::Created, onMainWindowCreated},
-        {MainWindow::startButton, Event::Clicked, startRound},
+        {MainWindow::startButton, Event::Clicked, onStartClicked},
         {MainWindow::answerBox, Event::ContentChanged, onAnswerChanged},
     };
 }

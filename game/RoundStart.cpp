@@ -56,6 +56,13 @@ std::string questionText(int answer, int offset) {
     return joinTexts(numberToText(difference), "+", numberToText(offset), "=?");
 }
 
+void onStartClicked() {
+    if (waitsUnderWay() >= kDeepestStart) {
+        return;
+    }
+    startRound();
+}
+
 void startRound() {
     gameState.recalledCount = 0;
     setControlText(MainWindow::answerBox, "");

@@ -3,6 +3,7 @@
 
 #include "platform/services/RuntimeError.h"
 
+#include "platform/services/DescriptorReserve.h"
 #include "platform/windows/MessageBoxLook.h"
 #include "platform/windows/MessageBoxOwner.h"
 
@@ -17,6 +18,9 @@ namespace platform {
 
 namespace {
 
+// Set as the error box comes up, and never cleared: the program is ending.
+bool errorBoxUp = false;
+
 // The text of the error box, with "\r\n" line breaks.
 std::string runtimeErrorText(int code, std::string_view message) {
     std::string text = "运行时出错!\r\n\r\n";
@@ -29,25 +33,47 @@ std::string runtimeErrorText(int code, std::string_view message) {
     return text;
 }
 
+// The stack above holds handlers of windows that must not run on: the
+// process ends here, without unwinding into them.
+[[noreturn]] void endOnError() {
+    std::fflush(nullptr);
+    std::_Exit(-1);
+}
+
+// The box's OK ends the program from inside this loop.
+[[noreturn]] void waitForTheBoxsOk() {
+    QEventLoop untilDismissed;
+    untilDismissed.exec();
+    endOnError();
+}
+
 } // namespace
 
+bool stoppingOnError() {
+    return errorBoxUp;
+}
+
 void runtimeError(int code, std::string_view message) {
-    if (QApplication::instance()) {
-        QMessageBox box(messageBoxOwner());
-        box.setIcon(QMessageBox::Critical);
-        dressMessageBox(box, "错误", runtimeErrorText(code, message));
-        // This box leaves the program's windows enabled, and shows even when
-        // the program is already ending: its loop is not one the end quits.
-        box.setWindowModality(Qt::NonModal);
-        QEventLoop loop;
-        QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-        box.show();
-        loop.exec();
+    if (!QApplication::instance()) {
+        endOnError();
     }
-    std::fflush(nullptr);
-    // The stack above holds handlers of windows that must not run on: the
-    // process ends here, without unwinding into them.
-    std::_Exit(-1);
+    // A second error while the box is up (in a handler of the platform's own)
+    // opens no second box.
+    if (errorBoxUp) {
+        waitForTheBoxsOk();
+    }
+    errorBoxUp = true;
+    // Whatever took the other descriptors, the box has these to draw with.
+    releaseDescriptorReserve();
+    QMessageBox box(messageBoxOwner());
+    box.setIcon(QMessageBox::Critical);
+    dressMessageBox(box, "错误", runtimeErrorText(code, message));
+    // This box leaves the program's windows enabled, and shows even when the
+    // program is already ending: the end quits no loop of its.
+    box.setWindowModality(Qt::NonModal);
+    QObject::connect(&box, &QMessageBox::finished, &box, [] { endOnError(); });
+    box.show();
+    waitForTheBoxsOk();
 }
 
 } // namespace platform

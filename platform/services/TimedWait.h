@@ -12,4 +12,8 @@ namespace platform {
 // A clock stand-in with a wait of its own passes the time instead.
 void waitWithEvents(int milliseconds);
 
+// How many waits are running, each nested in the one before: a handler run
+// inside a wait may wait in turn. Each holds its share of the stack.
+int waitsUnderWay();
+
 } // namespace platform

@@ -4,9 +4,11 @@
 #include "platform/startup/Platform.h"
 
 #include "platform/accessibility/SpokenText.h"
+#include "platform/services/DescriptorReserve.h"
 #include "platform/services/EventLoops.h"
 #include "platform/services/ExitCallbacks.h"
 #include "platform/services/RuntimeError.h"
+#include "platform/services/WaitAlarm.h"
 #include "platform/startup/FontCoverage.h"
 #include "platform/startup/StartupMessages.h"
 #include "platform/startup/WindowSystemChoice.h"
@@ -61,10 +63,13 @@ void startPlatform(std::vector<WindowDescription> descriptions, std::vector<Even
     QApplication::setQuitOnLastWindowClosed(false);
     capToolkitScale(windowRegistry().descriptions);
     reportMissingFont(windowRegistry().descriptions);
+    holdDescriptorReserve();
 }
 
 void releasePlatform() {
     releaseWindows();
+    releaseWaitAlarm();
+    releaseDescriptorReserve();
     clearQuitRequest();
 }
 

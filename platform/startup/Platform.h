@@ -24,13 +24,15 @@ using EntryRoutine = void (*)();
 int runPlatform(char* programPath, EntryRoutine entry);
 
 // Takes the descriptions of the program's windows, which routine each of
-// their events calls and what the program's texts say in English, and says
-// on standard error when no installed font can draw the texts. Shows nothing.
+// their events calls and what the program's texts say in English, says on
+// standard error when no installed font can draw the texts, and holds
+// descriptors in reserve for the error box. Shows nothing.
 void startPlatform(std::vector<WindowDescription> descriptions, std::vector<EventBinding> bindings,
                    std::vector<text::EnglishPhrase> englishPhrases);
 
-// Destroys every window and forgets the window descriptions and the quit
-// request: the platform as before startPlatform.
+// Destroys every window, closes the waits' alarm and the descriptors held in
+// reserve, and forgets the window descriptions and the quit request: the
+// platform as before startPlatform.
 void releasePlatform();
 
 } // namespace platform

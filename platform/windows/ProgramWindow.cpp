@@ -7,6 +7,7 @@
 #include "platform/accessibility/SpokenText.h"
 #include "platform/windows/DescriptionScaling.h"
 #include "platform/windows/DisplayText.h"
+#include "platform/windows/EventDelivery.h"
 #include "platform/x11/Taskbar.h"
 #include "ui/AnswerBox.h"
 #include "ui/Label.h"
@@ -111,10 +112,10 @@ void ProgramWindow::bindEvents(const std::vector<EventBinding>& bindings) {
         const Routine routine = binding.routine;
         if (binding.event == Event::Clicked) {
             connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                    [routine] { routine(); });
+                    [routine] { deliverEvent(routine); });
         } else if (binding.event == Event::ContentChanged) {
             connect(qobject_cast<ui::AnswerBox*>(widget), &ui::AnswerBox::contentChanged, this,
-                    [routine] { routine(); });
+                    [routine] { deliverEvent(routine); });
         }
     }
 }

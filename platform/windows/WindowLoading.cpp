@@ -5,6 +5,7 @@
 
 #include "platform/services/EventLoops.h"
 #include "platform/services/RuntimeError.h"
+#include "platform/windows/EventDelivery.h"
 #include "platform/windows/MessageBoxOwner.h"
 #include "platform/windows/WindowRegistry.h"
 
@@ -51,7 +52,7 @@ ProgramWindow* createWindow(WindowName name, bool modal) {
 void raiseCreated(WindowName name) {
     for (const EventBinding& binding : windowRegistry().bindings) {
         if (binding.source.window == name && binding.event == Event::Created) {
-            binding.routine();
+            deliverEvent(binding.routine);
         }
     }
 }

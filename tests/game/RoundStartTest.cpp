@@ -3,11 +3,13 @@
 
 // A round's start with a fast clock: the draws and their order from the
 // tick, the digits one per second at 72 points, the question at 48, the
-// answer box opened; and a start nested inside the display.
+// answer box opened; a start nested inside the display, and clicks inside
+// every wait, as many as a hand makes and as an auto-clicker makes.
 
 #include "game/RoundStart.h"
 #include "game/GameState.h"
 #include "platform/services/Random.h"
+#include "platform/services/TimedWait.h"
 #include "support/FakeClock.h"
 #include "support/GameFixture.h"
 #include "support/MessageBoxWatcher.h"
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -191,6 +194,64 @@ class RoundStartTest : public QObject {
         // The window's, not the application's: after a score box no window is
         // active on the offscreen platform.
         QCOMPARE(GameFixture::mainWindow()->focusWidget(), GameFixture::answerBox());
+    }
+
+    void clicksInsideEveryWait_data() {
+        QTest::addColumn<int>("clicks"); // one inside each of the first waits
+        QTest::newRow("a hand's clicks") << 50;
+        QTest::newRow("an auto-clicker's") << 5000;
+    }
+    // A click inside each wait: each starts a round nested in the wait, at
+    // once, until kDeepestStart waits are under way; the clicks inside those
+    // start none, and the round on show goes on to its question. Play then
+    // stands at that question, as after any nested start, with no box.
+    void clicksInsideEveryWait() {
+        QFETCH(int, clicks);
+        MessageBoxWatcher boxes;
+        for (int wait = 1; wait <= clicks; ++wait) {
+            clock->duringWait(wait, GameFixture::clickStart);
+        }
+        GameFixture::clickStart();
+        const int deepest = std::min(clicks + 1, kDeepestStart);
+        const std::vector<ObservedWait>& waits = clock->waits();
+        // Each round before the deepest stopped at its first digit.
+        QCOMPARE(int(waits.size()), deepest + 5);
+        for (int wait = 0; wait < deepest; ++wait) {
+            QCOMPARE(waits[std::size_t(wait)].depth, wait + 1);
+        }
+        QCOMPARE(waits.back().depth, deepest);
+        QCOMPARE(waits.back().label, QString::number(sequenceAt(6)));
+        QCOMPARE(platform::waitsUnderWay(), 0);
+        QCOMPARE(GameFixture::display()->text(), questionOnShow());
+        QCOMPARE(gameState.awaitingArithmetic, 1);
+        QVERIFY(GameFixture::answerBox()->isEnabled());
+        QCOMPARE(GameFixture::mainWindow()->focusWidget(), GameFixture::answerBox());
+        QVERIFY(boxes.boxes().empty());
+    }
+
+    // The same inside the pauses after a completed round, from the first on:
+    // the rounds nest no deeper, and play stands at a question of the next
+    // round's length, with no box.
+    void autoClickerInsideThePauses() {
+        MessageBoxWatcher boxes;
+        GameFixture::clickStart();
+        const int firstPause = int(clock->waits().size()) + 1;
+        for (int wait = firstPause; wait < firstPause + 5000; ++wait) {
+            clock->duringWait(wait, GameFixture::clickStart);
+        }
+        GameFixture::answerAndRecall(6);
+        const std::vector<ObservedWait>& waits = clock->waits();
+        QCOMPARE(waits[std::size_t(firstPause - 1)].label, QStringLiteral("本轮挑战成功"));
+        const auto deepest =
+            std::max_element(waits.begin(), waits.end(),
+                             [](const auto& a, const auto& b) { return a.depth < b.depth; });
+        QCOMPARE(deepest->depth, kDeepestStart);
+        QCOMPARE(platform::waitsUnderWay(), 0);
+        QCOMPARE(gameState.digitCount, 7);
+        QCOMPARE(GameFixture::display()->text(), questionOnShow());
+        QCOMPARE(gameState.awaitingArithmetic, 1);
+        QVERIFY(GameFixture::answerBox()->isEnabled());
+        QVERIFY(boxes.boxes().empty());
     }
 };
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window and event services under the game: the answer box's event, the
-// timed wait and its nesting, the end of the program during a wait.
+// timed wait and its nesting (on the one alarm of the program), the end of the
+// program during a wait.
 
 #include "game/WindowDescriptions.h"
 #include "platform/services/EventLoops.h"
@@ -12,12 +13,15 @@
 #include "ui/AnswerBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
 #include <ctime>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -152,6 +156,47 @@ class WindowServicesTest : public QObject {
         // Loose for the machine's stalls, yet under the 100 ms a restarted outer wait would add.
         QVERIFY2(returned - handlerEnded < 80,
                  qPrintable(QString::number(returned - handlerEnded)));
+    }
+
+    // A wait nested in a longer one ends at its own deadline, and the outer
+    // one still at its own.
+    void nestedWaitsEndInOrder() {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 innerEnded = -1;
+        QTimer::singleShot(20, [&] {
+            platform::waitWithEvents(100);
+            innerEnded = clock.elapsed();
+        });
+        platform::waitWithEvents(400);
+        const qint64 outerEnded = clock.elapsed();
+        QVERIFY2(innerEnded >= 120 && innerEnded < 300, qPrintable(QString::number(innerEnded)));
+        // Loose for the machine's stalls, yet under the 120 ms an outer wait
+        // counted from the inner one's end would add.
+        QVERIFY2(outerEnded >= 400 && outerEnded < 500, qPrintable(QString::number(outerEnded)));
+    }
+
+    // However deep the waits nest, they hold one descriptor between them.
+    void nestedWaitsShareOneDescriptor() {
+        const auto openDescriptors = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                .size();
+        };
+        constexpr std::size_t kDepth = 200;
+        std::vector<qsizetype> descriptors;
+        std::function<void()> nest = [&] {
+            descriptors.push_back(openDescriptors());
+            if (descriptors.size() < kDepth) {
+                QTimer::singleShot(0, nest);
+            }
+            platform::waitWithEvents(20);
+        };
+        nest();
+        QCOMPARE(descriptors.size(), kDepth);
+        // The first count is taken before any wait of this test.
+        QCOMPARE(descriptors.back(), descriptors[1]);
+        QCOMPARE(platform::waitsUnderWay(), 0);
     }
 
     // A wait sleeps: it takes next to no processor time.

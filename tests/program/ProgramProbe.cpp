@@ -9,7 +9,11 @@
 //
 // Scenarios: "whole-game" (a completed round, a wrong entry, the score box,
 // Esc); "<way>:<phase>", which closes MainWindow in that phase of the game
-// ("esc:digits", "close-box:score-box", ...); and one per fatal error.
+// ("esc:digits", "close-box:score-box", ...); one per fatal error; two for
+// the error box itself: "behind-error-box" (a click on 开始 and a second
+// error while it is up) and "error-without-descriptors" (every descriptor
+// taken before the error); and "watch", where the player plays from outside,
+// through the X server, and the probe only says what the display shows.
 // The game's waits run on a fast clock; with "real-waits" the waits from the
 // phase's own on are the program's real ones ("digits", "first-pause" and
 // "second-pause").
@@ -19,7 +23,10 @@
 //
 // It prints what it saw, one fact a line: "box: <title>|<icon>|<text>" and
 // "box owner: <window>|none" for every message box (which it then dismisses;
-// line breaks written as \n), "released: yes|no" at a normal end.
+// line breaks written as \n), "released: yes|no" at a normal end. In
+// "watch": "start button: <x> <y>" (its centre on the screen) once MainWindow
+// has the focus, then "display: <text> after <n> clicks" whenever the display
+// changes, n counting the clicks on 开始 so far.
 
 #include "game/GameState.h"
 #include "game/ProgramLife.h"
@@ -34,6 +41,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -42,11 +50,15 @@
 #include "platform/x11/Xcb.h"
 #endif
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -328,6 +340,71 @@ void closeWhileScoreBoxOpen(const Action& close) {
     pressEsc();
 }
 
+// The error box, while it is up.
+QMessageBox* errorBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible() && box->windowTitle() == QStringLiteral("错误")) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// Behind the error box the player clicks 开始, which must start no round,
+// and a second error comes, which must open no second box; then the box's OK.
+void clickAndFailBehindErrorBox() {
+    clickStart();
+    say("display behind the error box: " + displayText().toStdString());
+    QTimer::singleShot(0, [] { platform::runtimeError(0, "第二个错误"); });
+    QTimer::singleShot(300, [] {
+        if (QMessageBox* box = errorBox()) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    dispatchFor(3000);
+}
+
+// Opens descriptors until none is left; returns them.
+std::vector<int> takeEveryDescriptor() {
+    std::vector<int> taken;
+    for (int descriptor; (descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        taken.push_back(descriptor);
+    }
+    return taken;
+}
+
+// Whether the X server shows the box as the box draws itself, pixel for pixel.
+void sayWhetherErrorBoxIsDrawn() {
+    QMessageBox* box = errorBox();
+    const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen =
+        box->screen()->grabWindow(box->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    say(std::string("error box drawn: ") + (drawn == onScreen ? "yes" : "no"));
+}
+
+// Says the display's text whenever it changes, with the clicks on 开始 so
+// far, counted as each comes in (its round may run long before it returns).
+void reportDisplayChanges() {
+    static int clicks = 0;
+    static QString shown;
+    QObject::connect(mainControl<QPushButton>("按钮1"), &QPushButton::released, [] { ++clicks; });
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        if (const QString text = displayText(); text != shown) {
+            shown = text;
+            say("display: " + text.toStdString() + " after " + std::to_string(clicks) + " clicks");
+        }
+    });
+    poll->start(5);
+}
+
+void reportStartButton() {
+    auto* button = mainControl<QPushButton>("按钮1");
+    const QPoint centre = button->mapToGlobal(button->rect().center());
+    say("start button: " + std::to_string(centre.x()) + " " + std::to_string(centre.y()));
+}
+
 // The phases of the game as a player reaches them; `close` is how the player
 // then closes MainWindow.
 const std::map<std::string, std::function<void(Action)>> kPhases = {
@@ -398,6 +475,36 @@ const std::map<std::string, Action> kScenarios = {
              pressEsc();
          });
      }},
+    {"watch",
+     [] {
+         platform::setClockStandIn({});
+         atMainWindow([] {
+             reportDisplayChanges();
+             reportStartButton();
+         });
+     }},
+    {"behind-error-box",
+     [] {
+         atMainWindow([] {
+             boxAction() = clickAndFailBehindErrorBox;
+             sequenceAt(41);
+         });
+     }},
+    {"error-without-descriptors",
+     [] {
+         atMainWindow([] {
+             static std::vector<int> taken = takeEveryDescriptor();
+             boxAction() = [] {
+                 // Drawn, or not, while no descriptor is free.
+                 dispatchFor(300);
+                 for (const int descriptor : taken) {
+                     close(descriptor);
+                 }
+                 sayWhetherErrorBoxIsDrawn();
+             };
+             sequenceAt(41);
+         });
+     }},
     {"index-above", [] { atMainWindow([] { sequenceAt(41); }); }},
     {"index-below", [] { atMainWindow([] { setSequenceAt(0, 1); }); }},
     {"allocation", [] { atMainWindow([] { platform::allocateBlock(std::size_t{1} << 62); }); }},
@@ -447,8 +554,10 @@ Action script(const std::string& scenario) {
     return [close, reach = phase->second] { reach(close); };
 }
 
+// The player outside may take a minute; the scripted one takes seconds.
 void failWhenExpired(const std::string& scenario) {
-    QTimer::singleShot(20000, [scenario] { giveUp("timeout in " + scenario); });
+    const int milliseconds = scenario == "watch" ? 120000 : 20000;
+    QTimer::singleShot(milliseconds, [scenario] { giveUp("timeout in " + scenario); });
 }
 
 // Registered before the program's own: dropped, unrun, by an error stop.

@@ -4,7 +4,8 @@
 // The program's end, in a process of its own: the exit code, the exit
 // callbacks and the error box, for a close in every phase of the game, by Esc
 // and by the close box, also inside the program's real waits, and for each
-// fatal error.
+// fatal error; the error box alone with nothing behind it, and drawn when no
+// descriptor was left.
 //
 // The closes run on an X server of the test's own, since only a window
 // manager's close request shows what the close box does while the score box
@@ -260,6 +261,29 @@ class ShutdownTest : public QObject {
                  qPrintable(output(run)));
         QVERIFY(!run.lines.contains(QStringLiteral("exit callbacks ran")));
         QVERIFY(!run.lines.contains(QStringLiteral("released: yes")));
+    }
+
+    // Behind the error box no event reaches the game: a click on 开始 starts
+    // no round. A second error opens no second box; the one box's OK ends
+    // the program with -1.
+    void errorBoxStandsAlone() {
+        requireDisplay();
+        const ProbeRun run = runProbe(QStringLiteral("behind-error-box"), onDisplay());
+        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(boxes(run).size(), 1);
+        QVERIFY2(run.lines.contains(QStringLiteral("display behind the error box: 点击开始")),
+                 qPrintable(output(run)));
+    }
+
+    // With every descriptor taken before the error, the error box still
+    // shows on the X server as it draws itself.
+    void errorBoxDrawsWithoutDescriptors() {
+        requireDisplay();
+        const ProbeRun run = runProbe(QStringLiteral("error-without-descriptors"), onDisplay());
+        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(boxes(run).size(), 1);
+        QVERIFY2(run.lines.contains(QStringLiteral("error box drawn: yes")),
+                 qPrintable(output(run)));
     }
 };
 

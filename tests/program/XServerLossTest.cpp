@@ -7,83 +7,20 @@
 // connection breaks; a window deleted by a static destructor after that used
 // to crash the program.
 
+#include "support/CoreFiles.h"
 #include "support/VirtualDisplay.h"
 #include "support/Xdotool.h"
 
-#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
-#include <sys/resource.h>
 
 namespace {
-
-// The files a core dump of the game would be: named as the kernel's pattern
-// starts, in the folder the pattern names or else the game's working
-// directories (the folder it starts in and its executable's, where it moves).
-// A pattern that hands cores to a program leaves no file to find; then the
-// exit status alone shows that no crash signal ended the game.
-class CoreFiles {
-  public:
-    explicit CoreFiles(const QStringList& workingDirectories) {
-        QFile pattern(QStringLiteral("/proc/sys/kernel/core_pattern"));
-        if (!pattern.open(QIODevice::ReadOnly)) {
-            return;
-        }
-        const QString text = QString::fromLocal8Bit(pattern.readAll()).trimmed();
-        if (text.isEmpty() || text.startsWith(QLatin1Char('|'))) {
-            return;
-        }
-        const QFileInfo where(text);
-        const QString name = where.fileName();
-        prefix_ = name.left(name.indexOf(QLatin1Char('%')));
-        if (where.isAbsolute()) {
-            folders_ = {where.path()};
-        } else {
-            for (const QString& directory : workingDirectories) {
-                folders_ << QDir(directory).filePath(where.path());
-            }
-        }
-        before_ = snapshot();
-    }
-
-    // Core files made or rewritten since the watch began.
-    QStringList made() const {
-        QStringList found;
-        const QMap<QString, QDateTime> now = snapshot();
-        for (auto file = now.begin(); file != now.end(); ++file) {
-            if (!before_.contains(file.key()) || before_.value(file.key()) != file.value()) {
-                found << file.key();
-            }
-        }
-        return found;
-    }
-
-  private:
-    QMap<QString, QDateTime> snapshot() const {
-        QMap<QString, QDateTime> files;
-        for (const QString& folder : folders_) {
-            const QFileInfoList entries = QDir(folder).entryInfoList({prefix_ + QLatin1Char('*')},
-                                                                     QDir::Files | QDir::Hidden);
-            for (const QFileInfo& entry : entries) {
-                files.insert(entry.absoluteFilePath(), entry.lastModified());
-            }
-        }
-        return files;
-    }
-
-    QStringList folders_;
-    QString prefix_;
-    QMap<QString, QDateTime> before_;
-};
 
 // The root window's pixels: they change when the game draws.
 QByteArray screen(const QString& display) {
@@ -127,14 +64,7 @@ class XServerLossTest : public QObject {
                            QStringLiteral("unix:path=") + noBus.filePath(QStringLiteral("none")));
         game.setProcessEnvironment(environment);
         game.setWorkingDirectory(workingDirectory);
-        game.setChildProcessModifier([] {
-            rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-            if (setrlimit(RLIMIT_CORE, &unlimited) != 0 &&
-                getrlimit(RLIMIT_CORE, &unlimited) == 0) {
-                unlimited.rlim_cur = unlimited.rlim_max;
-                setrlimit(RLIMIT_CORE, &unlimited);
-            }
-        });
+        game.setChildProcessModifier(allowCoreDumps);
         game.start(qEnvironmentVariable("MNEVOLA_GAME"), {});
     }
 

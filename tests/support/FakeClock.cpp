@@ -4,6 +4,7 @@
 #include "support/FakeClock.h"
 
 #include "platform/services/ClockStandIn.h"
+#include "platform/services/TimedWait.h"
 #include "support/GameFixture.h"
 
 FakeClock::FakeClock() {
@@ -35,7 +36,8 @@ void FakeClock::onWait(int milliseconds) {
     QLabel* label = GameFixture::display();
     waits_.push_back({milliseconds, label ? label->text() : QString(),
                       label ? label->font().pixelSize() : 0,
-                      GameFixture::answerBox() && GameFixture::answerBox()->isEnabled()});
+                      GameFixture::answerBox() && GameFixture::answerBox()->isEnabled(),
+                      platform::waitsUnderWay()});
     const auto action = actions_.find(static_cast<int>(waits_.size()));
     if (action != actions_.end()) {
         // Taken out first: the action may well run waits of its own.

@@ -18,6 +18,7 @@ struct ObservedWait {
     QString label;   // the display label's text during the wait
     int labelPixels; // its character height
     bool boxEnabled; // whether the answer box took input
+    int depth;       // the waits under way, this one included
 };
 
 class FakeClock {
