@@ -254,6 +254,9 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<VirtualDisplay> display;
+    // A laptop's screen, for the absurd claims: MainWindow fits it at one
+    // and a half times its size.
+    std::unique_ptr<VirtualDisplay> smallDisplay;
     QTemporaryDir configHome;
 
     static QProcessEnvironment
@@ -267,8 +270,14 @@ class TextFitTest : public QObject {
 
   private slots:
     // A screen that a window grown for 192 dpi fits on whole.
-    void initTestCase() { display = std::make_unique<VirtualDisplay>(QSize(2560, 1600)); }
-    void cleanupTestCase() { display.reset(); }
+    void initTestCase() {
+        display = std::make_unique<VirtualDisplay>(QSize(2560, 1600));
+        smallDisplay = std::make_unique<VirtualDisplay>(QSize(1024, 768));
+    }
+    void cleanupTestCase() {
+        display.reset();
+        smallDisplay.reset();
+    }
 
     void textsFit_data() {
         QTest::addColumn<int>("dotsPerInch"); // the desktop's Xft.dpi
@@ -284,22 +293,32 @@ class TextFitTest : public QObject {
         QProcessEnvironment largeFont = qt6ctDarker(configHome.path());
         largeFont.insert(kThemeFont, QStringLiteral("1"));
         QTest::newRow("1x, qt6ct's 12-point font") << 96 << largeFont << "1";
-        // Claims of absurd scales: the toolkit scales no further than the
-        // screen holds MainWindow.
+    }
+    // Each text fits its control at each scale.
+    void textsFit() { textsFitOn(*display); }
+
+    void absurdScales_data() {
+        QTest::addColumn<int>("dotsPerInch");
+        QTest::addColumn<QProcessEnvironment>("toolkit");
+        QTest::addColumn<QString>("windowScale");
         QTest::newRow("QT_FONT_DPI 2000") << 96 << settings({{"QT_FONT_DPI", "2000"}}) << "1";
         QTest::newRow("QT_FONT_DPI 20000") << 96 << settings({{"QT_FONT_DPI", "20000"}}) << "1";
         QTest::newRow("Xft.dpi 2000") << 2000 << QProcessEnvironment() << "1";
         QTest::newRow("QT_SCALE_FACTOR 20") << 96 << settings({{"QT_SCALE_FACTOR", "20"}}) << "1";
     }
-    // Each text fits its control at each scale.
-    void textsFit() {
-        SKIP_WITHOUT_X_SERVER(*display);
+    // Claims of absurd scales: the toolkit scales no further than the screen
+    // holds MainWindow, and each text still fits its control.
+    void absurdScales() { textsFitOn(*smallDisplay); }
+
+  private:
+    void textsFitOn(const VirtualDisplay& screen) {
+        SKIP_WITHOUT_X_SERVER(screen);
         QFETCH(int, dotsPerInch);
         QFETCH(QProcessEnvironment, toolkit);
         QFETCH(QString, windowScale);
         toolkit.insert(kExpectedScale, windowScale);
-        QVERIFY(setXftDpi(display->name(), dotsPerInch));
-        QVERIFY(childPasses(display->name(), toolkit));
+        QVERIFY(setXftDpi(screen.name(), dotsPerInch));
+        QVERIFY(childPasses(screen.name(), toolkit));
     }
 };
 
